@@ -1,0 +1,83 @@
+// The process-wide services of the window system, split by concern so that a
+// test can replace each one with a scripted stand-in. The program logic
+// reaches them only through the accessors at the bottom.
+#pragma once
+
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "platform/window.h"
+
+// The seconds source behind the C library's time(); localtime() stays the C
+// library's own, with its one shared tm record.
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual std::time_t Time() = 0;
+    // Blocks the thread; whatever was drawn reaches the screen first.
+    virtual void Sleep(int milliseconds) = 0;
+};
+
+enum class SoundMode { Once, Loop };
+
+class Sound {
+public:
+    virtual ~Sound() = default;
+    // Starts the file and returns at once; a new sound replaces the one playing.
+    virtual void PlaySound(const std::string& file, SoundMode mode) = 0;
+    virtual void StopSound() = 0;
+};
+
+struct MenuItem {
+    const char* text;  // with '&' before the mnemonic; nullptr for a separator
+    int id;
+};
+using Menu = std::vector<MenuItem>;
+
+enum class MenuAlign { TopLeft, BottomRight };
+enum class MessageIcon { Information, Warning };
+
+class Modal {
+public:
+    virtual ~Modal() = default;
+    // Returns when closed; meanwhile every message of the thread is dispatched.
+    // Texts are plain text, never markup. owner may be null.
+    virtual void MessageBox(Window* owner, const std::string& text, const std::string& caption,
+                            MessageIcon icon) = 0;
+    // Runs the menu with the given corner at (x, y), screen pixels. The chosen
+    // item reaches the owner later as WM_COMMAND; dismissing sends nothing.
+    virtual void TrackPopupMenu(Window& owner, const Menu& menu, MenuAlign align, int x, int y) = 0;
+};
+
+class Desktop {
+public:
+    virtual ~Desktop() = default;
+    // False when another copy of the program holds the per-user lock.
+    virtual bool AcquireSingleInstance() = 0;
+    // Creates the clock window; WM_CREATE and the move and size messages it
+    // causes are handled before this returns.
+    virtual Window* CreateClockWindow(WndProc proc, bool taskbarButton) = 0;
+    // Dispatches messages until PostQuitMessage; returns its exit code.
+    virtual int RunMessageLoop() = 0;
+    virtual void PostQuitMessage(int exitCode) = 0;
+
+    virtual Rect GetWorkArea() = 0;
+    virtual Point GetCursorPos() = 0;
+    // True while the key or mouse button is down.
+    virtual bool IsKeyDown(int virtualKey) = 0;
+
+    virtual bool AddTrayIcon(Window& window) = 0;
+    virtual bool DeleteTrayIcon(Window& window) = 0;
+};
+
+Clock& TheClock();
+Sound& TheSound();
+Modal& TheModal();
+Desktop& TheDesktop();
+
+// Installs an implementation; the caller keeps ownership.
+void InstallClock(Clock* clock);
+void InstallSound(Sound* sound);
+void InstallModal(Modal* modal);
+void InstallDesktop(Desktop* desktop);
