@@ -1,0 +1,20 @@
+#include "config/settings.h"
+
+SettingsRecord Settings = [] {
+    SettingsRecord s{};
+    s.fDigitalDate = 1;
+    s.fDigitalTime = 1;
+    return s;
+}();
+
+void ResetSettingsToProgramStart() {
+    Settings = SettingsRecord{};
+    Settings.fDigitalDate = 1;
+    Settings.fDigitalTime = 1;
+}
+
+std::int32_t& AlarmWeekday(AlarmSlot& a, int wday) {
+    std::int32_t* const days[7] = {&a.fAlarmSu, &a.fAlarmMo, &a.fAlarmTu, &a.fAlarmWe,
+                                   &a.fAlarmTh, &a.fAlarmFr, &a.fAlarmSa};
+    return *days[((wday % 7) + 7) % 7];
+}

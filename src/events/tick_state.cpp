@@ -1,0 +1,31 @@
+#include "events/tick_state.h"
+
+std::time_t tNow = 0;
+std::tm* ptmNow = nullptr;
+int nLastSec = -1, nLastMin = -1, nLastHour = -1, nLastDay = -1;
+int fTimerRunning[5] = {};
+std::time_t tTimerEnd[5] = {};
+std::int32_t nTimerRemain[5] = {};
+int nTimerShown = 0;
+int nAlarmShown = 0;
+int fSignalOn = 0, nSignalStrokes = 0, nSignalDone = 0;
+char szSignalSound[256] = {};
+int fSoundOn = 0;
+std::int32_t nSoundStamp = 0;
+
+void ResetTickState() {
+    tNow = 0;
+    ptmNow = nullptr;
+    nLastSec = nLastMin = nLastHour = nLastDay = -1;
+    for (int i = 0; i < 5; ++i) {
+        fTimerRunning[i] = 0;
+        tTimerEnd[i] = 0;
+        nTimerRemain[i] = 0;
+    }
+    nTimerShown = 0;
+    nAlarmShown = 0;
+    fSignalOn = nSignalStrokes = nSignalDone = 0;
+    szSignalSound[0] = '\0';
+    fSoundOn = 0;
+    nSoundStamp = 0;
+}
