@@ -1,0 +1,149 @@
+#include "support/scripted_platform.h"
+
+void ScriptedClock::Sleep(int milliseconds) {
+    sleptMs += milliseconds;
+    sleeps.push_back(milliseconds);
+    if (onSleep) onSleep(milliseconds);
+}
+
+void ScriptedSound::PlaySound(const std::string& file, SoundMode mode) {
+    calls.push_back({Call::Play, file, mode, clock ? clock->now : 0});
+}
+
+void ScriptedSound::StopSound() { calls.push_back({Call::Stop, {}, SoundMode::Once, clock ? clock->now : 0}); }
+
+bool ScriptedSound::Playing() const { return !calls.empty() && calls.back().kind == Call::Play; }
+
+void ScriptedModal::MessageBox(Window* owner, const std::string& text, const std::string& caption,
+                               MessageIcon icon) {
+    boxes.push_back({owner, text, caption, icon, openBoxes});
+    const Box box = boxes.back();
+    ++openBoxes;
+    if (whileBoxOpen) whileBoxOpen(box);
+    --openBoxes;
+}
+
+void ScriptedModal::TrackPopupMenu(Window& owner, const Menu& menu, MenuAlign align, int x, int y) {
+    menus.push_back({menu, align, x, y});
+    const int command = chooseFromMenu ? chooseFromMenu(menus.back()) : 0;
+    if (command != 0) owner.PostMessage(WM_COMMAND, static_cast<WPARAM>(command), 0);
+}
+
+LRESULT ScriptedWindow::SendMessage(unsigned message, WPARAM wParam, LPARAM lParam) {
+    received.push_back(message);
+    return proc_(*this, message, wParam, lParam);
+}
+
+void ScriptedWindow::PostMessage(unsigned message, WPARAM wParam, LPARAM lParam) {
+    desktop_.queue.push_back({this, message, wParam, lParam});
+}
+
+LRESULT ScriptedWindow::DefWindowProc(unsigned message, WPARAM, LPARAM) {
+    switch (message) {
+    case WM_CLOSE:
+        DestroyWindow();
+        return 0;
+    case WM_NCHITTEST:
+        return HTCLIENT;
+    default:
+        return 0;
+    }
+}
+
+void ScriptedWindow::Place(int x, int y, int cx, int cy) {
+    const bool resized = cx != rect.Width() || cy != rect.Height();
+    rect = {x, y, x + cx, y + cy};
+    SendMessage(WM_MOVE, 0, MakeLParam(x, y));
+    if (resized) SendMessage(WM_SIZE, 0, MakeLParam(cx, cy));
+}
+
+void ScriptedWindow::SetWindowPos(Band b, int x, int y, int cx, int cy) {
+    band = b;
+    Place(x, y, cx, cy);
+}
+
+void ScriptedWindow::MoveWindow(int x, int y, int cx, int cy) { Place(x, y, cx, cy); }
+
+void ScriptedWindow::SetEllipticRegion(int cx, int cy) {
+    hasRegion = true;
+    regionCx = cx;
+    regionCy = cy;
+}
+
+void ScriptedWindow::DestroyWindow() {
+    if (destroyed) return;
+    destroyed = true;
+    SendMessage(WM_DESTROY, 0, 0);
+}
+
+std::unique_ptr<Surface> ScriptedWindow::BeginPaint() { return surfaces ? surfaces() : nullptr; }
+std::unique_ptr<Surface> ScriptedWindow::GetDC() { return surfaces ? surfaces() : nullptr; }
+
+bool ScriptedWindow::SetTimer(int id, int periodMs) {
+    if (refuseTimers) return false;
+    timers[id] = periodMs;
+    return true;
+}
+
+Window* ScriptedDesktop::CreateClockWindow(WndProc proc, bool taskbarButton) {
+    window = std::make_unique<ScriptedWindow>(*this, proc);
+    window->taskbarButton = taskbarButton;
+    window->surfaces = surfaces;
+    lastTaskbarButton = taskbarButton;
+    window->SendMessage(WM_CREATE, 0, 0);
+    return window.get();
+}
+
+void ScriptedDesktop::DispatchPending() {
+    while (!queue.empty() && !quit) {
+        const Posted p = queue.front();
+        queue.pop_front();
+        p.window->SendMessage(p.message, p.wParam, p.lParam);
+    }
+}
+
+int ScriptedDesktop::RunMessageLoop() {
+    for (;;) {
+        DispatchPending();
+        if (quit) return exitCode;
+        if (!idle || !idle()) return -1;
+    }
+}
+
+void ScriptedDesktop::PostQuitMessage(int code) {
+    quit = true;
+    exitCode = code;
+}
+
+bool ScriptedDesktop::IsKeyDown(int vk) {
+    const auto it = keysDown.find(vk);
+    return it != keysDown.end() && it->second;
+}
+
+bool ScriptedDesktop::AddTrayIcon(Window&) {
+    ++trayAdds;
+    if (trayAvailable) trayIconShown = true;
+    return trayAvailable;
+}
+
+bool ScriptedDesktop::DeleteTrayIcon(Window&) {
+    ++trayDeletes;
+    const bool had = trayIconShown;
+    trayIconShown = false;
+    return had;
+}
+
+ScriptedPlatform::ScriptedPlatform() {
+    sound.clock = &clock;
+    InstallClock(&clock);
+    InstallSound(&sound);
+    InstallModal(&modal);
+    InstallDesktop(&desktop);
+}
+
+ScriptedPlatform::~ScriptedPlatform() {
+    InstallClock(nullptr);
+    InstallSound(nullptr);
+    InstallModal(nullptr);
+    InstallDesktop(nullptr);
+}

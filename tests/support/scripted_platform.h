@@ -1,0 +1,173 @@
+// A scripted window system for tests: virtual seconds, recorded sounds,
+// message boxes and menus that run a test-supplied nested loop, a window
+// whose moves deliver their messages at once.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+class ScriptedDesktop;
+
+class ScriptedClock : public Clock {
+public:
+    std::time_t now = 0;
+    int sleptMs = 0;
+    std::vector<int> sleeps;
+    // Runs inside Sleep, e.g. to look at the screen while it is blocked.
+    std::function<void(int ms)> onSleep;
+
+    std::time_t Time() override { return now; }
+    void Sleep(int milliseconds) override;
+};
+
+class ScriptedSound : public Sound {
+public:
+    struct Call {
+        enum Kind { Play, Stop } kind;
+        std::string file;
+        SoundMode mode;
+        std::time_t at;  // virtual time of the call
+    };
+    std::vector<Call> calls;
+    const ScriptedClock* clock = nullptr;
+
+    void PlaySound(const std::string& file, SoundMode mode) override;
+    void StopSound() override;
+    // What plays now, going by the calls (a Once sound counts as playing until the next call).
+    bool Playing() const;
+};
+
+class ScriptedModal : public Modal {
+public:
+    struct Box {
+        Window* owner;
+        std::string text, caption;
+        MessageIcon icon;
+        int depth;  // boxes open around it when it opened
+    };
+    struct MenuRun {
+        Menu menu;
+        MenuAlign align;
+        int x, y;
+    };
+    std::vector<Box> boxes;
+    std::vector<MenuRun> menus;
+    int openBoxes = 0;
+    // Runs while the box is open (the nested loop); returning closes it.
+    std::function<void(const Box&)> whileBoxOpen;
+    // The command the user picks from a menu, 0 to dismiss it.
+    std::function<int(const MenuRun&)> chooseFromMenu;
+
+    void MessageBox(Window* owner, const std::string& text, const std::string& caption,
+                    MessageIcon icon) override;
+    void TrackPopupMenu(Window& owner, const Menu& menu, MenuAlign align, int x, int y) override;
+};
+
+// Hands out surfaces for BeginPaint and GetDC; tests that draw supply one.
+using SurfaceFactory = std::function<std::unique_ptr<Surface>()>;
+
+class ScriptedWindow : public Window {
+public:
+    ScriptedWindow(ScriptedDesktop& desktop, WndProc proc) : desktop_(desktop), proc_(proc) {}
+
+    Rect rect{};  // outer rectangle, screen pixels
+    Band band = Band::TopMost;
+    bool resizable = true;
+    bool hasRegion = false;
+    int regionCx = 0, regionCy = 0;
+    bool taskbarButton = true;
+    bool destroyed = false;
+    bool shown = false;
+    COLORREF background = 0xffffff;
+    std::function<COLORREF(COLORREF)> nearestColor = [](COLORREF c) { return c; };
+    int invalidations = 0;
+    int foregrounds = 0;
+    std::map<int, int> timers;  // id -> period
+    bool refuseTimers = false;
+    SurfaceFactory surfaces;
+    std::vector<unsigned> received;  // every message the procedure was given
+
+    LRESULT SendMessage(unsigned message, WPARAM wParam, LPARAM lParam) override;
+    void PostMessage(unsigned message, WPARAM wParam, LPARAM lParam) override;
+    LRESULT DefWindowProc(unsigned message, WPARAM wParam, LPARAM lParam) override;
+    void SetWindowPos(Band band, int x, int y, int cx, int cy) override;
+    void MoveWindow(int x, int y, int cx, int cy) override;
+    Rect GetWindowRect() const override { return rect; }
+    Point ClientToScreen(Point client) const override { return {client.x + rect.left, client.y + rect.top}; }
+    void SetSizingFrame(bool r) override { resizable = r; }
+    void SetEllipticRegion(int cx, int cy) override;
+    void ClearRegion() override { hasRegion = false; }
+    void SetTaskbarButton(bool s) override { taskbarButton = s; }
+    void SetBackgroundColor(COLORREF c) override { background = c; }
+    COLORREF GetNearestColor(COLORREF c) const override { return nearestColor(c); }
+    void InvalidateRect() override { ++invalidations; }
+    void ShowNoActivate() override { shown = true; }
+    void UpdateWindow() override {}
+    void SetForegroundWindow() override { ++foregrounds; }
+    void DestroyWindow() override;
+    std::unique_ptr<Surface> BeginPaint() override;
+    std::unique_ptr<Surface> GetDC() override;
+    bool SetTimer(int id, int periodMs) override;
+    void KillTimer(int id) override { timers.erase(id); }
+
+private:
+    void Place(int x, int y, int cx, int cy);
+    ScriptedDesktop& desktop_;
+    WndProc proc_;
+};
+
+class ScriptedDesktop : public Desktop {
+public:
+    struct Posted {
+        Window* window;
+        unsigned message;
+        WPARAM wParam;
+        LPARAM lParam;
+    };
+    bool otherInstanceRunning = false;
+    Rect workArea{0, 0, 1024, 740};
+    Point cursor{};
+    std::map<int, bool> keysDown;
+    bool trayAvailable = true;
+    int trayAdds = 0, trayDeletes = 0;
+    bool trayIconShown = false;
+    bool lastTaskbarButton = true;
+    std::unique_ptr<ScriptedWindow> window;
+    std::deque<Posted> queue;
+    bool quit = false;
+    int exitCode = 0;
+    // Called whenever the message loop finds its queue empty; returning false
+    // ends the loop as if it had stalled (RunMessageLoop then returns -1).
+    std::function<bool()> idle;
+    SurfaceFactory surfaces;
+
+    bool AcquireSingleInstance() override { return !otherInstanceRunning; }
+    Window* CreateClockWindow(WndProc proc, bool taskbarButton) override;
+    int RunMessageLoop() override;
+    void PostQuitMessage(int code) override;
+    Rect GetWorkArea() override { return workArea; }
+    Point GetCursorPos() override { return cursor; }
+    bool IsKeyDown(int vk) override;
+    bool AddTrayIcon(Window& window) override;
+    bool DeleteTrayIcon(Window& window) override;
+    // Delivers every queued message now.
+    void DispatchPending();
+};
+
+// Owns one of each scripted service and installs them for its lifetime.
+struct ScriptedPlatform {
+    ScriptedClock clock;
+    ScriptedSound sound;
+    ScriptedModal modal;
+    ScriptedDesktop desktop;
+    ScriptedPlatform();
+    ~ScriptedPlatform();
+    ScriptedPlatform(const ScriptedPlatform&) = delete;
+    ScriptedPlatform& operator=(const ScriptedPlatform&) = delete;
+};
