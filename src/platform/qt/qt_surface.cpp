@@ -1,0 +1,159 @@
+#include "platform/qt/qt_surface.h"
+
+#include <QGuiApplication>
+#include <QFontInfo>
+#include <QPen>
+#include <QString>
+#include <cmath>
+#include <cstdlib>
+#include <utility>
+#include <algorithm>
+#include <vector>
+
+#include "platform/qt/qt_font_cache.h"
+
+namespace {
+
+QColor ToQColor(COLORREF c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
+
+// Halves away from zero, like the integer transform, so dpr 1 is exact.
+int RoundAway(double v) { return static_cast<int>(std::lround(v)); }
+
+}  // namespace
+
+QtSurface::QtSurface(QImage& image, qreal devicePixelRatio)
+    : painter_(&image), dpr_(devicePixelRatio > 0 ? devicePixelRatio : 1.0) {
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+    painter_.setRenderHint(QPainter::TextAntialiasing, false);
+    ApplyPen();
+    ApplyBrush();
+}
+
+QtSurface::~QtSurface() { painter_.end(); }
+
+void QtSurface::SetIsotropicMapping(int xExt, int yExt, int vxExt, int vyExt, int xOrg, int yOrg) {
+    map_ = IsotropicMap::Make(xExt, yExt, vxExt, vyExt, xOrg, yOrg);
+    ApplyPen();  // pen widths are logical units
+}
+
+Point QtSurface::DPtoLP(Point device) const { return map_.DPtoLP(device); }
+Point QtSurface::LPtoDP(Point logical) const { return map_.LPtoDP(logical); }
+
+QPoint QtSurface::ToImage(Point p) const {
+    if (dpr_ == 1.0) {
+        Point d = map_.LPtoDP(p);
+        return {d.x, d.y};
+    }
+    double sx = static_cast<double>(map_.vxExt) / map_.xExt * dpr_;
+    double sy = static_cast<double>(map_.vyExt) / map_.yExt * dpr_;
+    return {RoundAway(map_.xOrg * dpr_) + RoundAway(p.x * sx),
+            RoundAway(map_.yOrg * dpr_) + RoundAway(p.y * sy)};
+}
+
+QRect QtSurface::ToImage(const Rect& r) const {
+    QPoint a = ToImage(Point{r.left, r.top});
+    QPoint b = ToImage(Point{r.right, r.bottom});
+    int left = std::min(a.x(), b.x()), right = std::max(a.x(), b.x());
+    int top = std::min(a.y(), b.y()), bottom = std::max(a.y(), b.y());
+    return QRect(left, top, right - left, bottom - top);
+}
+
+COLORREF QtSurface::SetBkColor(COLORREF color) { return std::exchange(bkColor_, color); }
+COLORREF QtSurface::SetTextColor(COLORREF color) { return std::exchange(textColor_, color); }
+BkMode QtSurface::SetBkMode(BkMode mode) { return std::exchange(bkMode_, mode); }
+
+RasterOp QtSurface::SetROP2(RasterOp op) {
+    RasterOp previous = std::exchange(rop_, op);
+    ApplyRasterOp();
+    return previous;
+}
+
+Pen QtSurface::SelectPen(const Pen& pen) {
+    Pen previous = std::exchange(pen_, pen);
+    ApplyPen();
+    return previous;
+}
+
+Brush QtSurface::SelectBrush(const Brush& brush) {
+    Brush previous = std::exchange(brush_, brush);
+    ApplyBrush();
+    return previous;
+}
+
+LogFont QtSurface::SelectFont(const LogFont& font) { return std::exchange(font_, font); }
+
+void QtSurface::ApplyPen() {
+    // Width 0 is one pixel whatever the mapping; wider pens scale with it.
+    double pixels = pen_.width == 0 ? dpr_ : std::abs(pen_.width) * map_.Scale() * dpr_;
+    int width = RoundAway(pixels);
+    QPen pen(ToQColor(pen_.color));
+    pen.setStyle(Qt::SolidLine);
+    pen.setWidth(width <= 1 ? 0 : width);
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    painter_.setPen(pen);
+}
+
+void QtSurface::ApplyBrush() {
+    painter_.setBrush(brush_.hollow ? QBrush(Qt::NoBrush) : QBrush(ToQColor(brush_.color)));
+}
+
+void QtSurface::ApplyRasterOp() {
+    painter_.setCompositionMode(rop_ == RasterOp::Not ? QPainter::RasterOp_NotDestination
+                                                      : QPainter::CompositionMode_SourceOver);
+}
+
+void QtSurface::MoveTo(int x, int y) { current_ = {x, y}; }
+
+void QtSurface::LineTo(int x, int y) {
+    painter_.drawLine(ToImage(current_), ToImage(Point{x, y}));
+    current_ = {x, y};
+}
+
+void QtSurface::Polygon(const Point* points, int count) {
+    if (count < 2) return;
+    std::vector<QPoint> device;
+    device.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) device.push_back(ToImage(points[i]));
+    painter_.drawPolygon(device.data(), count);
+}
+
+void QtSurface::Ellipse(int left, int top, int right, int bottom) {
+    QRect box = ToImage(Rect{left, top, right, bottom});
+    if (box.width() <= 0 || box.height() <= 0) return;
+    // With a one-pixel outline this covers exactly the box's pixels.
+    painter_.drawEllipse(QRect(box.x(), box.y(), box.width() - 1, box.height() - 1));
+}
+
+void QtSurface::InvertRect(const Rect& logical) {
+    painter_.setCompositionMode(QPainter::RasterOp_NotDestination);
+    painter_.fillRect(ToImage(logical), Qt::black);
+    ApplyRasterOp();
+}
+
+int QtSurface::FontPixels(const LogFont& font) const {
+    if (font.lfHeight == 0) {
+        // No height asked for: the desktop's default size, not scaled with the window.
+        return RoundAway(QFontInfo(QGuiApplication::font()).pixelSize() * dpr_);
+    }
+    return std::max(1, RoundAway(std::abs(static_cast<double>(font.lfHeight)) * map_.Scale() * dpr_));
+}
+
+void QtSurface::DrawText(std::string_view text, const Rect& logical, unsigned format) {
+    const ResolvedFont& font = FontFor(font_, FontPixels(font_));
+    QString string = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    QRect band = ToImage(logical);
+    QFontMetrics metrics(font.font);
+    int width = metrics.horizontalAdvance(string);
+    int x = (format & DT_CENTER) ? band.x() + (band.width() - width) / 2 : band.x();
+    int y = (format & DT_VCENTER) ? band.y() + (band.height() - font.height) / 2 : band.y();
+
+    painter_.save();
+    painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    if (!(format & DT_NOCLIP)) painter_.setClipRect(band);
+    if (bkMode_ == BkMode::Opaque) painter_.fillRect(QRect(x, y, width, font.height), ToQColor(bkColor_));
+    painter_.setFont(font.font);
+    painter_.setPen(ToQColor(textColor_));
+    painter_.drawText(QPoint(x, y + font.ascent), string);
+    painter_.restore();
+}

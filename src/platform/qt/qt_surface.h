@@ -1,0 +1,68 @@
+// The drawing surface on Qt: QPainter straight into the window's backing
+// image, antialiasing off, so that a hand redrawn in the background colour
+// vanishes and a line inverted twice leaves every pixel as it was.
+//
+// The image may be larger than the client area by the device-pixel ratio;
+// the mapping then scales by it as well, so the face stays crisp on HiDPI
+// screens. All coordinates the program sees (DPtoLP, LPtoDP, the mapping's
+// origin and extents) stay in client pixels.
+#pragma once
+
+#include <QImage>
+#include <QPainter>
+
+#include "platform/isotropic_map.h"
+#include "platform/surface.h"
+
+class QtSurface final : public Surface {
+public:
+    // image: Format_RGB32, client size × devicePixelRatio. The surface paints
+    // on it until destroyed.
+    QtSurface(QImage& image, qreal devicePixelRatio);
+    ~QtSurface() override;
+    QtSurface(const QtSurface&) = delete;
+    QtSurface& operator=(const QtSurface&) = delete;
+
+    void SetIsotropicMapping(int xExt, int yExt, int vxExt, int vyExt, int xOrg, int yOrg) override;
+    Point DPtoLP(Point device) const override;
+    Point LPtoDP(Point logical) const override;
+
+    COLORREF SetBkColor(COLORREF color) override;
+    COLORREF SetTextColor(COLORREF color) override;
+    BkMode SetBkMode(BkMode mode) override;
+    RasterOp SetROP2(RasterOp op) override;
+
+    Pen SelectPen(const Pen& pen) override;
+    Brush SelectBrush(const Brush& brush) override;
+    LogFont SelectFont(const LogFont& font) override;
+
+    void MoveTo(int x, int y) override;
+    void LineTo(int x, int y) override;
+    void Polygon(const Point* points, int count) override;
+    void Ellipse(int left, int top, int right, int bottom) override;
+    void InvertRect(const Rect& logical) override;
+    void DrawText(std::string_view text, const Rect& logical, unsigned format) override;
+
+private:
+    // A logical point in image pixels.
+    QPoint ToImage(Point logical) const;
+    // A logical rectangle in image pixels, normalised, right and bottom exclusive.
+    QRect ToImage(const Rect& logical) const;
+    void ApplyPen();
+    void ApplyBrush();
+    void ApplyRasterOp();
+    // The pixel size of a font record's character height in the current mapping.
+    int FontPixels(const LogFont& font) const;
+
+    QPainter painter_;
+    qreal dpr_;
+    IsotropicMap map_;
+    Pen pen_;
+    Brush brush_;
+    LogFont font_;
+    COLORREF bkColor_ = 0xffffff;
+    COLORREF textColor_ = 0;
+    BkMode bkMode_ = BkMode::Opaque;
+    RasterOp rop_ = RasterOp::CopyPen;
+    Point current_;
+};
