@@ -45,6 +45,11 @@ public:
     // Texts are plain text, never markup. owner may be null.
     virtual void MessageBox(Window* owner, const std::string& text, const std::string& caption,
                             MessageIcon icon) = 0;
+    // A box that does not block: returns at once and runs no loop of its own.
+    // One at most is shown; a later notice replaces the text and caption of
+    // the one on the screen. Plain text, like MessageBox.
+    virtual void ShowNotice(Window* owner, const std::string& text, const std::string& caption,
+                            MessageIcon icon) = 0;
     // Runs the menu with the given corner at (x, y), screen pixels. The chosen
     // item reaches the owner later as WM_COMMAND; dismissing sends nothing.
     virtual void TrackPopupMenu(Window& owner, const Menu& menu, MenuAlign align, int x, int y) = 0;

@@ -23,6 +23,11 @@ void ScriptedModal::MessageBox(Window* owner, const std::string& text, const std
     --openBoxes;
 }
 
+void ScriptedModal::ShowNotice(Window* owner, const std::string& text, const std::string& caption,
+                               MessageIcon icon) {
+    notices.push_back({owner, text, caption, icon, openBoxes});
+}
+
 void ScriptedModal::TrackPopupMenu(Window& owner, const Menu& menu, MenuAlign align, int x, int y) {
     menus.push_back({menu, align, x, y});
     const int command = chooseFromMenu ? chooseFromMenu(menus.back()) : 0;

@@ -57,6 +57,7 @@ public:
         int x, y;
     };
     std::vector<Box> boxes;
+    std::vector<Box> notices;  // every ShowNotice, in order (depth: boxes open then)
     std::vector<MenuRun> menus;
     int openBoxes = 0;
     // Runs while the box is open (the nested loop); returning closes it.
@@ -65,6 +66,8 @@ public:
     std::function<int(const MenuRun&)> chooseFromMenu;
 
     void MessageBox(Window* owner, const std::string& text, const std::string& caption,
+                    MessageIcon icon) override;
+    void ShowNotice(Window* owner, const std::string& text, const std::string& caption,
                     MessageIcon icon) override;
     void TrackPopupMenu(Window& owner, const Menu& menu, MenuAlign align, int x, int y) override;
 };

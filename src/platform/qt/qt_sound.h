@@ -1,0 +1,44 @@
+// Sound on Qt Multimedia: one sound at a time, once or in a loop. The player
+// is made when the first sound plays, so a clock that never rings never
+// loads the audio backend. A name that leads to no playable file plays the
+// built-in beep instead: an alarm is never silent because its file moved.
+// Without an audio device nothing is heard and nothing fails or waits.
+#pragma once
+
+#include <QString>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+class QSoundEffect;
+class QTemporaryFile;
+
+class QtSound final : public Sound {
+public:
+    // Relative names are looked up in SoundFolders().
+    QtSound();
+    explicit QtSound(std::vector<std::string> folders);
+    ~QtSound() override;
+    QtSound(const QtSound&) = delete;
+    QtSound& operator=(const QtSound&) = delete;
+
+    // An empty name plays nothing (and stops what plays).
+    void PlaySound(const std::string& file, SoundMode mode) override;
+    void StopSound() override;
+
+    // The file handed to the player, "" when nothing is meant to play.
+    QString PlayingFile() const { return playing_; }
+
+private:
+    QString BuiltInBeep();
+    void Start(const QString& path);
+    void FallBackOnError();
+
+    std::vector<std::string> folders_;
+    std::unique_ptr<QSoundEffect> effect_;
+    std::unique_ptr<QTemporaryFile> beep_;
+    QString playing_;
+    int loops_ = 1;
+};

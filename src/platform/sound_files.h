@@ -1,0 +1,14 @@
+// Where the sound layer looks for a sound file name from the settings.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// An absolute name as it stands; a relative one in the first folder that
+// holds it; "" when no folder does (the caller then plays its built-in sound).
+// The name is only ever opened as a file, never handed to a shell.
+std::string FindSoundFile(const std::string& name, const std::vector<std::string>& folders);
+
+// The settings folder first, so that a user's own "Pi.wav" wins, then the
+// installed data folder, then the build tree's sounds for an uninstalled run.
+std::vector<std::string> SoundFolders();
