@@ -27,13 +27,26 @@ enum : unsigned {
     WM_MOUSEMOVE = 0x0200,
     WM_LBUTTONDOWN = 0x0201,
     WM_LBUTTONUP = 0x0202,
+    WM_LBUTTONDBLCLK = 0x0203,
     WM_RBUTTONDOWN = 0x0204,
     WM_RBUTTONUP = 0x0205,
     WM_USER = 0x0400,
 };
 
 // Hit-test results (WM_NCHITTEST).
-enum : LRESULT { HTCLIENT = 1, HTCAPTION = 2 };
+enum : LRESULT {
+    HTCLIENT = 1,
+    HTCAPTION = 2,
+    // The sizing frame's edges and corners.
+    HTLEFT = 10,
+    HTRIGHT = 11,
+    HTTOP = 12,
+    HTTOPLEFT = 13,
+    HTTOPRIGHT = 14,
+    HTBOTTOM = 15,
+    HTBOTTOMLEFT = 16,
+    HTBOTTOMRIGHT = 17,
+};
 
 // Key flags in WM_MOUSEMOVE's word parameter.
 enum : WPARAM { MK_LBUTTON = 0x0001, MK_RBUTTON = 0x0002, MK_SHIFT = 0x0004, MK_CONTROL = 0x0008 };

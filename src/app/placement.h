@@ -1,0 +1,48 @@
+// Where the clock window sits and what shape it has: kept inside the desktop's
+// work area, moved in proportion when the work area changes, jumping away from
+// the pointer, round or rectangular, above other windows or not.
+//
+// The pure functions do the arithmetic on plain values; the routines below them
+// apply it to Settings and the window.
+#pragma once
+
+#include "platform/messages.h"
+#include "platform/types.h"
+#include "platform/window.h"
+
+// The work area as it was at creation or at the last display change; the old
+// work area of the next rescale.
+extern Rect rcWork;
+
+// Creation clamp: four separate tests (left, right, top, bottom), so a window
+// larger than the work area ends with its right or bottom edge on it.
+Point ClampIntoWorkArea(Point org, int cx, int cy, const Rect& work);
+// After a resize: only the top or else the bottom edge is pulled back in.
+int ClampTopIntoWorkArea(int y, int cy, const Rect& work);
+// Display change: the position scaled by the ratio of the new work area's width
+// and height to the old one's, shifted by the move of its top-left corner unless
+// iconDisplay is 0, then clamped into the new work area. An old work area of no
+// width or height gives no ratio: the position is then only clamped.
+Point RescaleIntoWorkArea(Point org, int cx, int cy, const Rect& oldWork, const Rect& newWork,
+                          int iconDisplay);
+// Escape: the position reflected about the work area's middle line, vertically
+// (windowMove 1) or horizontally (2); any other value leaves it unchanged.
+Point EscapePosition(Point org, int cx, int cy, const Rect& work, int windowMove);
+
+// Creation, before PlaceClockWindow: rcWork takes the work area and the stored
+// position is clamped into it.
+void ClampWindowIntoWorkArea();
+// The window takes the stored rectangle and the band that fTopMost asks for.
+void PlaceClockWindow(Window& window);
+// No sizing frame; drawing and input only inside the ellipse inscribed in the
+// window's stored size.
+void MakeRoundWindow(Window& window);
+// Rectangular with a sizing frame, and round again if fRoundWindow is 1.
+void ApplyWindowShape(Window& window);
+// WM_SIZE: the vertical clamp against the current work area, then the move.
+void ClampWindowVertically(Window& window);
+// WM_WININICHANGE / WM_DISPLAYCHANGE, before the default handling. A current
+// work area of no width or height leaves the window and rcWork as they are.
+void RescaleClockWindow(Window& window);
+// WM_MOUSEMOVE: jump away from the pointer unless Shift or Ctrl is in keyFlags.
+void EscapeFromPointer(Window& window, WPARAM keyFlags);
