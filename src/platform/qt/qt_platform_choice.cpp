@@ -1,0 +1,21 @@
+#include "platform/qt/qt_platform_choice.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+bool IsSet(const char* value) { return value != nullptr && *value != '\0'; }
+}  // namespace
+
+std::string PreferredQtPlatform(const char* qpaPlatform, const char* waylandDisplay, const char* sessionType,
+                                const char* x11Display) {
+    if (IsSet(qpaPlatform) || !IsSet(x11Display)) return {};
+    const bool wayland = IsSet(waylandDisplay) || (sessionType != nullptr && std::strcmp(sessionType, "wayland") == 0);
+    return wayland ? "xcb" : std::string{};
+}
+
+void PreferX11OnWayland() {
+    const std::string platform = PreferredQtPlatform(std::getenv("QT_QPA_PLATFORM"), std::getenv("WAYLAND_DISPLAY"),
+                                                     std::getenv("XDG_SESSION_TYPE"), std::getenv("DISPLAY"));
+    if (!platform.empty()) setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
+}

@@ -1,0 +1,14 @@
+// On Wayland a client cannot place its own window, and the clock's placement
+// and escape move depend on that. So when a Wayland session also offers X11
+// (XWayland), the clock asks Qt for its xcb platform, unless the user chose a
+// platform with QT_QPA_PLATFORM.
+#pragma once
+
+#include <string>
+
+// The platform to ask for from the session's variables (null when unset), or
+// an empty string to leave the choice to Qt.
+std::string PreferredQtPlatform(const char* qpaPlatform, const char* waylandDisplay, const char* sessionType,
+                                const char* x11Display);
+// Applies the preference to this process; call before the QApplication exists.
+void PreferX11OnWayland();
