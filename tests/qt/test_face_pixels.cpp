@@ -1,0 +1,169 @@
+// The clock face drawn on the real Qt surface: incremental updates end in
+// exactly the picture of a fresh full paint, and the components cover the
+// rows of their bands.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <memory>
+
+#include "config/settings.h"
+#include "events/tick_state.h"
+#include "face/analog.h"
+#include "face/hands.h"
+#include "face/digital.h"
+#include "face/layout.h"
+#include "gui_app.h"
+#include "platform/qt/qt_surface.h"
+#include "support/face_settings.h"
+
+namespace {
+
+QRgb ToRgb(COLORREF c) { return qRgb(RedOf(c), GreenOf(c), BlueOf(c)); }
+
+std::tm At(int hour, int minute, int second) {
+    std::tm t{};
+    t.tm_year = 126;
+    t.tm_mon = 11;
+    t.tm_mday = 20;
+    t.tm_wday = 0;
+    t.tm_hour = hour;
+    t.tm_min = minute;
+    t.tm_sec = second;
+    return t;
+}
+
+// A client area of the given size, cleared to the background as a paint does.
+struct Client {
+    QImage image;
+    qreal dpr;
+    Client(int cx, int cy, qreal ratio) : image(int(cx * ratio), int(cy * ratio), QImage::Format_RGB32), dpr(ratio) {
+        image.fill(ToRgb(Settings.nColorBack));
+        ComputeFaceLayout(cx, cy);
+    }
+    void Paint(const std::tm& time) {
+        QtSurface surface(image, dpr);
+        PaintFace(surface, time);
+    }
+    // One drawing tick of the analog clock, as the tick runs it.
+    void Tick(const std::tm& time) {
+        QtSurface surface(image, dpr);
+        LogFont previous = SetupFaceMapping(surface);
+        if (time.tm_min != nLastMin) {
+            UpdateAnalogMinute(surface, time, nLastSec, nLastMin, nLastHour);
+        } else if (Settings.fSecAnalog) {
+            MoveSecondHand(surface, time.tm_sec, nLastSec);
+        }
+        nLastSec = time.tm_sec;
+        nLastMin = time.tm_min;
+        nLastHour = time.tm_hour;
+        surface.SelectFont(previous);
+    }
+    // Image rows of the face band, logical 100..-100.
+    QImage FaceBand() const {
+        int top = int(yOrigin * dpr) - int(100 * (cyClient / 2) * dpr / yExtent) - 2;
+        int bottom = int(yOrigin * dpr) + int(100 * (cyClient / 2) * dpr / yExtent) + 2;
+        return image.copy(0, std::max(top, 0), image.width(), std::min(bottom, image.height()) - std::max(top, 0));
+    }
+};
+
+class FacePixels : public ::testing::Test {
+protected:
+    void SetUp() override {
+        EnsureGuiApp();
+        SetFaceDefaults();
+        ResetTickState();
+        BuildSecondTips();
+        BuildTimeFormat();
+    }
+};
+
+TEST_F(FacePixels, MinuteUpdatesEndInTheFreshPaint) {
+    struct Case { int handStyle, dialStyle, secWidth; qreal dpr; };
+    const Case cases[] = {
+        {0, 0, 0, 1}, {0, 1, 3, 1}, {1, 0, 0, 1}, {1, 1, 0, 1},
+        {2, 0, 2, 1}, {2, 1, 0, 1}, {3, 0, 0, 1}, {3, 1, 5, 1},
+        {1, 1, 0, 2}, {3, 0, 2, 1.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "hand style " << c.handStyle << " dial style " << c.dialStyle
+                                        << " second width " << c.secWidth << " dpr " << c.dpr);
+        Settings.nHandStyle = c.handStyle;
+        Settings.nDialStyle = c.dialStyle;
+        Settings.nSecWidth = c.secWidth;
+        // Big marks and a long second hand, so the hands cross them during the run.
+        Settings.nDialSize = 45;
+        Settings.nPointSize = 12;
+        Settings.nSecLength = 95;
+        BuildSecondTips();
+
+        Client ticked(170, 255, c.dpr);
+        ticked.Paint(At(10, 58, 59));
+        const QImage start = ticked.FaceBand();
+        for (int t = 10 * 3600 + 59 * 60; t <= 11 * 3600 + 60; ++t) ticked.Tick(At(t / 3600, t / 60 % 60, t % 60));
+
+        Client fresh(170, 255, c.dpr);
+        fresh.Paint(At(11, 1, 0));
+        EXPECT_NE(fresh.FaceBand(), start) << "the hands did move";
+        EXPECT_EQ(ticked.FaceBand(), fresh.FaceBand());
+    }
+}
+
+TEST_F(FacePixels, RepeatedSecondChangesNothing) {
+    Client client(170, 255, 1);
+    client.Paint(At(10, 8, 30));
+    const QImage before = client.image;
+    client.Tick(At(10, 8, 30));
+    EXPECT_EQ(client.image, before);
+}
+
+TEST_F(FacePixels, SecondHandOverTheRedMinuteHandShowsCyan) {
+    Settings.nDialStyle = 2;
+    Settings.nMinWidth = 30;
+    Settings.nMinLength = 65;
+    Client client(200, 300, 1);  // one pixel per unit
+    client.Paint(At(0, 0, 0));   // hands and second hand all at 12
+    QtSurface surface(client.image, 1);
+    SetupFaceMapping(surface);
+    Point overMinute = surface.LPtoDP({0, 40});  // the minute hand lies over the hour hand here
+    Point overBack = surface.LPtoDP({0, 70});    // beyond the minute hand, short of the second's tip
+    EXPECT_EQ(client.image.pixel(overMinute.x, overMinute.y), qRgb(0, 255, 255));
+    EXPECT_EQ(client.image.pixel(overMinute.x + 3, overMinute.y), qRgb(255, 0, 0));
+    EXPECT_EQ(client.image.pixel(overBack.x, overBack.y), qRgb(0, 0, 0));
+    DrawSecondHand(surface, 0);  // inverted again: the hand is gone, the minute hand intact
+    EXPECT_EQ(client.image.pixel(overMinute.x, overMinute.y), qRgb(255, 0, 0));
+    EXPECT_EQ(client.image.pixel(overBack.x, overBack.y), qRgb(255, 255, 255));
+}
+
+TEST_F(FacePixels, AllThreeIn80By120CoverTheirBands) {
+    Settings.nColorString = 0x800080;  // text apart from every other colour
+    Settings.nDialStyle = 0;
+    Settings.fSecAnalog = 0;
+    Client client(80, 120, 1);
+    client.Paint(At(10, 8, 30));
+    const QRgb text = ToRgb(Settings.nColorString);
+    const QRgb faceColours[] = {ToRgb(Settings.nColorHour), ToRgb(Settings.nColorMin), ToRgb(Settings.nColorPoint)};
+    int dateText = 0, timeText = 0, face = 0;
+    for (int y = 0; y < 120; ++y) {
+        for (int x = 0; x < 80; ++x) {
+            QRgb p = client.image.pixel(x, y);
+            if (p == text) {
+                EXPECT_TRUE(y < 20 || y >= 100) << "text at row " << y;
+                (y < 20 ? dateText : timeText)++;
+            }
+            for (QRgb c : faceColours) {
+                if (p == c) {
+                    EXPECT_TRUE(y >= 20 && y < 100) << "face at row " << y;
+                    face++;
+                }
+            }
+        }
+    }
+    EXPECT_GT(dateText, 10);
+    EXPECT_GT(timeText, 10);
+    EXPECT_GT(face, 100);
+    // The points of 12 and 6 sit on the circle of radius 34 pixels around (40, 60).
+    EXPECT_EQ(client.image.pixel(40, 26), ToRgb(Settings.nColorPoint));
+    EXPECT_EQ(client.image.pixel(40, 93), ToRgb(Settings.nColorPoint));
+}
+
+}  // namespace

@@ -1,0 +1,198 @@
+// The Qt drawing surface on a real image: inversion, discs, mapping at
+// device-pixel ratios, text.
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QImage>
+#include <cstring>
+#include <random>
+
+#include "gui_app.h"
+#include "platform/qt/qt_surface.h"
+
+namespace {
+
+QImage Noise(int w, int h) {
+    QImage image(w, h, QImage::Format_RGB32);
+    std::mt19937 random(7);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) image.setPixel(x, y, 0xff000000u | (random() & 0xffffffu));
+    return image;
+}
+
+QImage Filled(int w, int h, QRgb color) {
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(color);
+    return image;
+}
+
+// The smallest rectangle holding every pixel of the colour.
+QRect BoundsOf(const QImage& image, QRgb color) {
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) == color) bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+
+int CountOf(const QImage& image, QRgb color) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) n += image.pixel(x, y) == color;
+    return n;
+}
+
+LogFont Font(int height, const char* face) {
+    LogFont font;
+    font.lfHeight = height;
+    font.lfWeight = 700;
+    std::strncpy(font.lfFaceName, face, sizeof font.lfFaceName - 1);
+    return font;
+}
+
+class QtSurfaceTest : public ::testing::Test {
+protected:
+    void SetUp() override { EnsureGuiApp(); }
+};
+
+TEST_F(QtSurfaceTest, InvertingTwiceRestoresEveryPixel) {
+    for (qreal dpr : {1.0, 1.5, 2.0}) {
+        const QImage before = Noise(static_cast<int>(200 * dpr), static_cast<int>(300 * dpr));
+        QImage image = before;
+        {
+            QtSurface surface(image, dpr);
+            surface.SetIsotropicMapping(100, 150, 100, -150, 100, 150);
+            surface.SetROP2(RasterOp::Not);
+            for (int pass = 0; pass < 2; ++pass) {
+                for (int width = 0; width <= 8; ++width) {
+                    surface.SelectPen(Pen{width, 0x00ff00});
+                    surface.MoveTo(0, 0);
+                    surface.LineTo(width * 11 - 45, 75 - width * 7);
+                }
+                surface.InvertRect(Rect{-30, 20, 40, -10});
+            }
+        }
+        EXPECT_EQ(image, before) << "dpr " << dpr;
+        // and one pass alone did change pixels
+        QImage once = before;
+        {
+            QtSurface surface(once, dpr);
+            surface.SetROP2(RasterOp::Not);
+            surface.MoveTo(0, 0);
+            surface.LineTo(50, 50);
+        }
+        EXPECT_NE(once, before) << "dpr " << dpr;
+    }
+}
+
+TEST_F(QtSurfaceTest, InvertedLineShowsTheInverseOfWhatLiesUnder) {
+    QImage image = Filled(20, 20, qRgb(255, 0, 0));
+    {
+        QtSurface surface(image, 1);
+        surface.SetROP2(RasterOp::Not);
+        surface.MoveTo(2, 10);
+        surface.LineTo(17, 10);
+    }
+    EXPECT_EQ(image.pixel(10, 10), qRgb(0, 255, 255));
+    EXPECT_EQ(image.pixel(10, 5), qRgb(255, 0, 0));
+}
+
+TEST_F(QtSurfaceTest, DiscCoversExactlyItsBoundingBox) {
+    for (int r : {1, 2, 5, 8, 20, 47}) {
+        QImage image = Filled(120, 120, qRgb(255, 255, 255));
+        {
+            QtSurface surface(image, 1);
+            surface.SetIsotropicMapping(60, 60, 60, -60, 60, 60);  // one pixel per unit, y upward
+            surface.SelectPen(Pen{1, 0x008000});
+            surface.SelectBrush(Brush{false, 0x008000});
+            surface.Ellipse(-r, -r, r, r);
+        }
+        EXPECT_EQ(BoundsOf(image, qRgb(0, 128, 0)), QRect(60 - r, 60 - r, 2 * r, 2 * r)) << "radius " << r;
+    }
+    QImage image = Filled(20, 20, qRgb(255, 255, 255));
+    {
+        QtSurface surface(image, 1);
+        surface.SelectBrush(Brush{false, 0});
+        surface.Ellipse(5, 5, 5, 5);  // a degenerate disc draws nothing
+    }
+    EXPECT_EQ(CountOf(image, qRgb(255, 255, 255)), 400);
+}
+
+TEST_F(QtSurfaceTest, MappingScalesWithTheDevicePixelRatio) {
+    // All three components in an 80 × 120 client: the face rows 20..100, columns 0..80.
+    struct Case { qreal dpr; QRect face; };
+    const Case cases[] = {{1.0, QRect(0, 20, 80, 80)}, {2.0, QRect(0, 40, 160, 160)}, {1.5, QRect(0, 30, 120, 120)}};
+    for (const Case& c : cases) {
+        QImage image = Filled(static_cast<int>(80 * c.dpr), static_cast<int>(120 * c.dpr), qRgb(255, 255, 255));
+        {
+            QtSurface surface(image, c.dpr);
+            surface.SetIsotropicMapping(100, 150, 40, -60, 40, 60);
+            EXPECT_EQ(surface.LPtoDP({100, 100}), (Point{80, 20}));  // client pixels whatever the ratio
+            EXPECT_EQ(surface.DPtoLP({40, 20}), (Point{0, 100}));
+            surface.SelectPen(Pen{1, 0xff0000});
+            surface.SelectBrush(Brush{false, 0xff0000});
+            surface.Ellipse(-100, -100, 100, 100);
+        }
+        EXPECT_EQ(BoundsOf(image, qRgb(0, 0, 255)), c.face) << "dpr " << c.dpr;
+    }
+}
+
+TEST_F(QtSurfaceTest, OpaqueTextPaintsItsBoxTransparentOnlyItsGlyphs) {
+    for (BkMode mode : {BkMode::Opaque, BkMode::Transparent}) {
+        QImage image = Filled(200, 100, qRgb(255, 255, 255));
+        {
+            QtSurface surface(image, 1);
+            surface.SetIsotropicMapping(100, 50, 100, -50, 100, 50);
+            surface.SelectFont(Font(-40, "Times New Roman"));
+            surface.SetTextColor(0x000000);
+            surface.SetBkColor(0x0000ff);
+            surface.SetBkMode(mode);
+            surface.DrawText("10:08", Rect{-100, 25, 100, -25}, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOCLIP);
+        }
+        int black = CountOf(image, qRgb(0, 0, 0)), red = CountOf(image, qRgb(255, 0, 0));
+        int white = CountOf(image, qRgb(255, 255, 255));
+        EXPECT_GT(black, 50);
+        EXPECT_EQ(black + red + white, 200 * 100) << "aliased text: no other colours";
+        QRect glyphs = BoundsOf(image, qRgb(0, 0, 0));
+        EXPECT_NEAR(glyphs.center().x(), 100, 3);  // centred in the band
+        EXPECT_NEAR(glyphs.center().y(), 50, 6);
+        if (mode == BkMode::Opaque) {
+            QRect box = BoundsOf(image, qRgb(255, 0, 0));
+            EXPECT_TRUE(box.contains(glyphs)) << "the background box holds the text";
+            EXPECT_LT(box.width(), 200) << "only the text's own box";
+        } else {
+            EXPECT_EQ(red, 0);
+        }
+    }
+}
+
+TEST_F(QtSurfaceTest, TextHeightFollowsTheMapping) {
+    auto glyphHeight = [](int clientHeight) {
+        QImage image = Filled(2 * clientHeight, clientHeight, qRgb(255, 255, 255));
+        {
+            QtSurface surface(image, 1);
+            surface.SetIsotropicMapping(100, 50, clientHeight, -clientHeight / 2, clientHeight, clientHeight / 2);
+            surface.SelectFont(Font(-48, "Times New Roman"));
+            surface.DrawText("1", Rect{-100, 25, 100, -25}, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOCLIP);
+        }
+        return BoundsOf(image, qRgb(0, 0, 0)).height();
+    };
+    int small = glyphHeight(60), large = glyphHeight(240);
+    EXPECT_GT(small, 10);
+    EXPECT_NEAR(large, 4 * small, 6);
+}
+
+TEST_F(QtSurfaceTest, MissingOrEmptyTypefaceFallsBackAndStillDraws) {
+    for (const LogFont& font : {Font(-40, "No Such Typeface Anywhere"), Font(-40, ""), Font(0, "Arial")}) {
+        QImage image = Filled(200, 100, qRgb(255, 255, 255));
+        {
+            QtSurface surface(image, 1);
+            surface.SetIsotropicMapping(100, 50, 100, -50, 100, 50);
+            surface.SelectFont(font);
+            surface.DrawText("12", Rect{-100, 25, 100, -25}, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOCLIP);
+        }
+        EXPECT_GT(CountOf(image, qRgb(0, 0, 0)), 20) << "face \"" << font.lfFaceName << "\" height " << font.lfHeight;
+    }
+}
+
+}  // namespace
