@@ -1,0 +1,176 @@
+"""docs/benchmarks.md from one run's results."""
+import platform
+import subprocess
+import statistics
+
+from . import proc
+
+
+def machine_line():
+    model = "unknown CPU"
+    with open("/proc/cpuinfo") as f:
+        for line in f:
+            if line.startswith("model name"):
+                model = line.split(":", 1)[1].strip()
+                break
+    with open("/proc/meminfo") as f:
+        mem_gb = int(f.readline().split()[1]) / 1024 / 1024
+    try:
+        with open("/etc/debian_version") as f:
+            debian = "Debian " + f.read().strip()
+    except OSError:
+        debian = "unknown distribution"
+    qt = subprocess.run(["dpkg-query", "-W", "-f=${Version}", "libqt6core6"],
+                        capture_output=True, text=True).stdout.strip() or "unknown"
+    cores = len(open("/proc/cpuinfo").read().split("processor")) - 1
+    return (f"{model}, {cores} logical CPUs, {mem_gb:.0f} GB RAM; {debian}, Linux "
+            f"{platform.release()}; Qt {qt}; Xvfb 1280x1024x24 + openbox")
+
+
+def _mb(kb):
+    return kb / 1024.0
+
+
+def _fmt(value, digits=1):
+    return "—" if value is None else f"{value:.{digits}f}"
+
+
+def figures(program):
+    """The comparable figures of one program (None where not measured)."""
+    r = program.results
+    mem = r.get("memory", {})
+    cpu = statistics.mean(r["cpu"]) if r.get("cpu") else None
+    x_cpu = r.get("x_cpu")
+    return {
+        "map": r["map"][1] if "map" in r else None,
+        "rss": _mb(mem["rss"]) if mem else None,
+        "pss": _mb(mem["pss"]) if mem else None,
+        "private": _mb(mem["private"]) if mem else None,
+        "cpu": cpu,
+        "x_cpu": x_cpu,
+        "total_cpu": cpu + x_cpu if cpu is not None and x_cpu is not None else None,
+        "wakeups": statistics.mean(r["wakeups"]) if r.get("wakeups") else None,
+        "delay": r["delay"][0] if "delay" in r else None,
+    }
+
+
+RATIO_COLUMNS = [
+    ("map", "exec→mapped"), ("rss", "RSS"), ("pss", "PSS"), ("private", "private"),
+    ("cpu", "CPU"), ("x_cpu", "X server CPU"), ("total_cpu", "CPU + X server"),
+    ("wakeups", "wake-ups"), ("delay", "display delay"),
+]
+
+
+def main_table(programs):
+    rows = [
+        "| program | exec→mapped ms (min / median / max) | RSS MB | PSS MB | private MB | threads "
+        "| CPU ms/min (each run) | X server ms/min (alone) | CPU + X server ms/min | wake-ups/s "
+        "| display delay ms (median / p95) |",
+        "|---|---|---|---|---|---|---|---|---|---|---|",
+    ]
+    for p in programs:
+        r, f = p.results, figures(p)
+        m = r.get("map")
+        runs = " / ".join(f"{c:.1f}" for c in r.get("cpu", []))
+        delay = r.get("delay")
+        rows.append(
+            f"| {p.name} | {m[0]:.1f} / {m[1]:.1f} / {m[2]:.1f} | {_fmt(f['rss'])} | {_fmt(f['pss'])} "
+            f"| {_fmt(f['private'])} | {r.get('threads', '—')} | {_fmt(f['cpu'])} ({runs}) "
+            f"| {_fmt(f['x_cpu'])} | {_fmt(f['total_cpu'])} | {_fmt(f['wakeups'], 2)} "
+            f"| {f'{delay[0]:.1f} / {delay[1]:.1f}' if delay else '—'} |")
+    return rows
+
+
+def ratio_table(programs, reference):
+    ref = figures(reference)
+    rows = ["| program | " + " | ".join(title for _, title in RATIO_COLUMNS) + " |",
+            "|---|" + "---|" * len(RATIO_COLUMNS)]
+    for p in programs:
+        f = figures(p)
+        cells = []
+        for key, _ in RATIO_COLUMNS:
+            if f[key] is None or not ref[key]:
+                cells.append("—")
+            else:
+                cells.append(f"{f[key] / ref[key]:.2f} ×")
+        rows.append(f"| {p.name} | " + " | ".join(cells) + " |")
+    return rows
+
+
+def targets(program, reference):
+    """The light-clock targets for the clock against the reference of the same run."""
+    f, ref = figures(program), figures(reference)
+    checks = [
+        ("CPU + X server per minute", f["total_cpu"], 2.0 * ref["total_cpu"], "ms",
+         "≤ 2 × reference"),
+        ("wake-ups per second", f["wakeups"], 7.5, "", "≤ 7.5"),
+        ("display delay, median", f["delay"], 10.0, "ms", "≤ 10 ms"),
+        ("RSS at 10 s", f["rss"], 30.0, "MB", "≤ 30 MB"),
+        ("PSS at 10 s", f["pss"], 12.0, "MB", "≤ 12 MB"),
+        ("exec→mapped, median", f["map"], 1.3 * ref["map"], "ms", "≤ 1.3 × reference"),
+    ]
+    rows = ["| target | measured | limit | met |", "|---|---|---|---|"]
+    for name, value, limit, unit, rule in checks:
+        met = "—" if value is None else ("yes" if value <= limit else "**no**")
+        rows.append(f"| {name} {rule} | {_fmt(value)} {unit} | {limit:.1f} {unit} | {met} |")
+    day = program.results.get("day")
+    if day:
+        growth = day["after"]["rss"] - day["start"]["rss"]
+        rows.append(f"| no growth after a simulated day (RSS) | {growth / 1024:+.1f} MB "
+                    f"| ≤ +1.0 MB | {'yes' if growth <= 1024 else '**no**'} |")
+    return rows
+
+
+def write(path, programs, reference, clock, settings, idle_x):
+    lines = [
+        "# Benchmarks",
+        "",
+        "Written by `bench/run` (see the README); every figure below is from one run.",
+        "",
+        f"Machine: {machine_line()}.",
+        "",
+        f"Run: {settings}. CPU is time on the CPU summed over all threads "
+        f"({'schedstat, ns' if proc.HAVE_SCHEDSTAT else 'utime + stime'}); wake-ups are voluntary plus "
+        f"involuntary context switches over all threads. The X server alone with the window "
+        f"manager used {idle_x:.1f} ms/min; the X server column includes that.",
+        "",
+        "## Side by side",
+        "",
+        *main_table(programs),
+        "",
+        f"## As a ratio to `{reference.name}` of the same run",
+        "",
+        *ratio_table(programs, reference),
+        "",
+    ]
+    if clock and clock.results:
+        lines += [f"## {clock.name}: targets", "", *targets(clock, reference), ""]
+        lines += clock_extras(clock)
+    with open(path, "w") as f:
+        f.write("\n".join(lines))
+
+
+def clock_extras(clock):
+    lines = []
+    day = clock.results.get("day")
+    if day:
+        s, a = day["start"], day["after"]
+        lines += [
+            f"## {clock.name}: a simulated day",
+            "",
+            f"{day['how']}: {day['ticks']} working ticks drawn, up to {day['last']}.",
+            "",
+            "| | RSS MB | PSS MB | private MB |",
+            "|---|---|---|---|",
+            f"| at start (10 s) | {_mb(s['rss']):.1f} | {_mb(s['pss']):.1f} | {_mb(s['private']):.1f} |",
+            f"| after the day | {_mb(a['rss']):.1f} | {_mb(a['pss']):.1f} | {_mb(a['private']):.1f} |",
+            "",
+        ]
+    micro = clock.results.get("micro")
+    if micro:
+        lines += [f"## {clock.name}: one tick on the real drawing surface (offscreen)", "",
+                  "| tick | time per tick | iterations |", "|---|---|---|"]
+        for name, ns, iterations in micro:
+            lines.append(f"| {name} | {ns / 1000:.2f} µs | {iterations} |")
+        lines.append("")
+    return lines
