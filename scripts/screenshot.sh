@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Remakes docs/screenshot.png: the real clock under Xvfb + openbox at a fixed
+# time (10:08:30 UTC, frozen by faketime), default settings, cropped to the
+# clock window.
+#   scripts/screenshot.sh [path/to/zentil] [output.png]
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+program=${1:-$root/build/zentil}
+output=${2:-$root/docs/screenshot.png}
+for tool in Xvfb openbox faketime import xdotool convert; do
+    command -v "$tool" >/dev/null || { echo "screenshot: $tool is missing (scripts/deps.sh installs it)" >&2; exit 1; }
+done
+[ -x "$program" ] || { echo "screenshot: no program at $program (build it first)" >&2; exit 1; }
+
+display=90
+while [ -e "/tmp/.X$display-lock" ] || [ -e "/tmp/.X11-unix/X$display" ]; do display=$((display + 1)); done
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb ":$display" -screen 0 640x480x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+export DISPLAY=":$display"
+for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+openbox >"$work/openbox.log" 2>&1 &
+pids+=($!)
+sleep 0.5
+
+# A settings folder of its own: default settings, nothing of the user's touched.
+mkdir -p "$work/home" "$work/config" "$work/runtime"
+chmod 700 "$work/runtime"
+HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" \
+    DBUS_SESSION_BUS_ADDRESS=disabled: QT_QPA_PLATFORM=xcb TZ=UTC \
+    FAKETIME_DONT_FAKE_MONOTONIC=1 \
+    faketime '2026-12-20 10:08:30' "$program" >"$work/zentil.log" 2>&1 &
+pids+=($!)
+
+window=""
+for _ in $(seq 100); do
+    window=$(xdotool search --name '^Zentil$' 2>/dev/null | head -n 1 || true)
+    [ -n "$window" ] && break
+    sleep 0.1
+done
+[ -n "$window" ] || { echo "screenshot: the clock window did not appear" >&2; cat "$work/zentil.log" >&2; exit 1; }
+sleep 1.5  # let it paint and tick
+
+eval "$(xdotool getwindowgeometry --shell "$window")"
+import -window root "$work/root.png"
+mkdir -p "$(dirname "$output")"
+convert "$work/root.png" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$output"
+echo "screenshot: $output (${WIDTH}x${HEIGHT})"
