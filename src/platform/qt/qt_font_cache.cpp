@@ -1,5 +1,6 @@
 #include "platform/qt/qt_font_cache.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QString>
@@ -43,10 +44,20 @@ ResolvedFont Resolve(const QString& face, int pixelSize, bool bold, bool italic,
     return {font, metrics.ascent(), metrics.height()};
 }
 
+std::map<Key, ResolvedFont>& Cache() {
+    static std::map<Key, ResolvedFont> cache;
+    return cache;
+}
+
+// The fonts must go with the application object, while Qt's font engines still exist.
+void ClearCache() { Cache().clear(); }
+
 }  // namespace
 
 const ResolvedFont& FontFor(const LogFont& record, int pixelSize) {
-    static std::map<Key, ResolvedFont> cache;
+    static const bool clearedOnExit = (qAddPostRoutine(ClearCache), true);
+    (void)clearedOnExit;
+    std::map<Key, ResolvedFont>& cache = Cache();
     bool bold = record.lfWeight > 550;
     bool italic = record.lfItalic != 0;
     Key key{FaceOf(record), pixelSize, bold, italic, record.lfPitchAndFamily & 0xf0};
