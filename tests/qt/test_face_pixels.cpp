@@ -15,22 +15,13 @@
 #include "gui_app.h"
 #include "platform/qt/qt_surface.h"
 #include "support/face_settings.h"
+#include "support/tm_record.h"
 
 namespace {
 
 QRgb ToRgb(COLORREF c) { return qRgb(RedOf(c), GreenOf(c), BlueOf(c)); }
 
-std::tm At(int hour, int minute, int second) {
-    std::tm t{};
-    t.tm_year = 126;
-    t.tm_mon = 11;
-    t.tm_mday = 20;
-    t.tm_wday = 0;
-    t.tm_hour = hour;
-    t.tm_min = minute;
-    t.tm_sec = second;
-    return t;
-}
+std::tm At(int hour, int minute, int second) { return TmRecord(2026, 12, 20, 0, hour, minute, second); }
 
 // A client area of the given size, cleared to the background as a paint does.
 struct Client {

@@ -17,22 +17,13 @@
 #include "face/layout.h"
 #include "support/face_settings.h"
 #include "support/recording_surface.h"
+#include "support/tm_record.h"
 
 namespace {
 
 using Calls = std::vector<std::string>;
 
-std::tm At(int hour, int minute, int second) {
-    std::tm t{};
-    t.tm_year = 97;
-    t.tm_mon = 8;
-    t.tm_mday = 8;
-    t.tm_wday = 1;
-    t.tm_hour = hour;
-    t.tm_min = minute;
-    t.tm_sec = second;
-    return t;
-}
+std::tm At(int hour, int minute, int second) { return TmRecord(1997, 9, 8, 1, hour, minute, second); }
 
 Calls Drawn(const std::function<void(Surface&)>& draw) {
     RecordingSurface surface;

@@ -9,25 +9,11 @@
 #include "face/date_line.h"
 #include "face/digital.h"
 #include "support/face_settings.h"
+#include "support/tm_record.h"
 
 namespace {
 
-std::tm At(int hour, int minute, int second) {
-    std::tm t{};
-    t.tm_hour = hour;
-    t.tm_min = minute;
-    t.tm_sec = second;
-    return t;
-}
-
-std::tm Date(int year, int month, int day, int wday) {
-    std::tm t{};
-    t.tm_year = year - 1900;
-    t.tm_mon = month - 1;
-    t.tm_mday = day;
-    t.tm_wday = wday;
-    return t;
-}
+std::tm At(int hour, int minute, int second) { return TmRecord(1997, 9, 8, 1, hour, minute, second); }
 
 class FaceText : public ::testing::Test {
 protected:
@@ -114,7 +100,7 @@ std::string Formatted(const std::tm& t) {
 }
 
 TEST_F(FaceText, DateLines) {
-    const std::tm monday = Date(1997, 9, 8, 1);
+    const std::tm monday = TmRecord(1997, 9, 8, 1);
     const DateCase cases[] = {
         {"defaults", 1, 2, 3, "-", " ", 0, 1, 0, 1, "9-08 Mo"},
         {"western y/m/d", 0, 1, 2, "/", "/", 0, 0, 0, 1, "97/09/08"},
@@ -130,7 +116,7 @@ TEST_F(FaceText, DateLines) {
 }
 
 TEST_F(FaceText, DateInAnotherCentury) {
-    const std::tm sunday = Date(2005, 1, 2, 0);
+    const std::tm sunday = TmRecord(2005, 1, 2, 0);
     ApplyDateCase({"", 0, 1, 2, "/", "/", 0, 0, 0, 0, ""});
     EXPECT_EQ(Formatted(sunday), "05/01/02");
     Settings.nDateFormatYear = 1;
@@ -138,7 +124,7 @@ TEST_F(FaceText, DateInAnotherCentury) {
 }
 
 TEST_F(FaceText, OutOfRangeValuesShowTheFirstFormOrNothing) {
-    const std::tm monday = Date(1997, 9, 8, 1);
+    const std::tm monday = TmRecord(1997, 9, 8, 1);
     struct Case { const char* name; DateCase settings; const char* shows; };
     const Case cases[] = {
         {"orders outside the list are nothing", {"", -1, 5, 4, "<", ">", 0, 0, 0, 0, ""}, "<>"},
@@ -155,7 +141,7 @@ TEST_F(FaceText, OutOfRangeValuesShowTheFirstFormOrNothing) {
 }
 
 TEST_F(FaceText, EraYearKeepsWithinItsField) {
-    const std::tm monday = Date(1997, 9, 8, 1);
+    const std::tm monday = TmRecord(1997, 9, 8, 1);
     ApplyDateCase({"", 0, 4, 4, "", "", 1, 0, 0, 0, ""});
     struct Case { const char* initial; int diff; const char* shows; };
     const Case cases[] = {
@@ -174,7 +160,7 @@ TEST_F(FaceText, EraYearKeepsWithinItsField) {
 }
 
 TEST_F(FaceText, UnterminatedFieldsFromADamagedFileStayWithinSevenBytes) {
-    const std::tm monday = Date(1997, 9, 8, 1);
+    const std::tm monday = TmRecord(1997, 9, 8, 1);
     ApplyDateCase({"", 1, 2, 0, "", "", 1, 0, 0, 0, ""});
     std::memset(Settings.szDateSeparater12, '<', sizeof Settings.szDateSeparater12);
     std::memset(Settings.szDateSeparater23, '>', sizeof Settings.szDateSeparater23);
