@@ -1,0 +1,81 @@
+#include "events/tick.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "config/settings.h"
+#include "events/firing.h"
+#include "events/tick_state.h"
+#include "face/analog.h"
+#include "face/date_line.h"
+#include "face/digital.h"
+#include "face/layout.h"
+#include "platform/platform.h"
+
+namespace {
+// Steps 6 to 8: the second moved within the same minute.
+void DrawNewSecond(Surface& surface) {
+    if (Settings.fSecDigital != 0 && Settings.fDigitalTime != 0) DrawDigitalTime(surface, *ptmNow);
+    if (Settings.fSecAnalog != 0 && Settings.fAnalogTime != 0) MoveSecondHand(surface, ptmNow->tm_sec, nLastSec);
+    nLastSec = ptmNow->tm_sec;
+}
+
+// Steps 9 to 13. The drawn time is recorded before the alarm check, so that
+// every nested tick of this minute takes the same-minute path and no alarm
+// or signal starts twice.
+void DrawNewMinute(Window& window, Surface& surface) {
+    if (Settings.fAnalogTime != 0) UpdateAnalogMinute(surface, *ptmNow, nLastSec, nLastMin, nLastHour);
+    nLastSec = ptmNow->tm_sec;
+    nLastMin = ptmNow->tm_min;
+    nLastHour = ptmNow->tm_hour;
+    if (Settings.fDigitalTime != 0) DrawDigitalTime(surface, *ptmNow);
+    AlarmCheck(window, surface);
+    SignalStart(window, surface);
+}
+
+// Steps 14 and 15.
+void CountDown(Surface& surface) {
+    for (int i = 0; i < 5; ++i) {
+        if (fTimerRunning[i] == 1) nTimerRemain[i] = RemainingSeconds(tTimerEnd[i], tNow);
+    }
+    if (Settings.fDigitalDate != 0 && fTimerRunning[nTimerShown] == 1) DrawCountdown(surface, nTimerRemain[nTimerShown]);
+}
+}  // namespace
+
+std::time_t TimerEndAfter(std::time_t now, std::int32_t minutes) {
+    return now + 60 * static_cast<std::int64_t>(minutes) + 1;
+}
+
+std::int32_t RemainingSeconds(std::time_t end, std::time_t now) {
+    using Limits = std::numeric_limits<std::int32_t>;
+    // Both come from 64-bit second counts of real dates, far from overflowing.
+    const std::int64_t remaining = static_cast<std::int64_t>(end) - static_cast<std::int64_t>(now);
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(remaining, Limits::min(), Limits::max()));
+}
+
+void ClockTick(Window& window) {
+    tNow = TheClock().Time();
+    // Outside what the C library can break down the tick keeps the last
+    // picture and does nothing until the time is valid again.
+    std::tm* broken = std::localtime(&tNow);
+    if (broken == nullptr) return;
+    ptmNow = broken;
+    if (ptmNow->tm_sec == nLastSec) return;
+
+    std::unique_ptr<Surface> surface = window.GetDC();
+    if (!surface) return;
+    const LogFont previousFont = SetupFaceMapping(*surface);
+    if (ptmNow->tm_mday != nLastDay && Settings.fDigitalDate != 0) {
+        DrawDateLine(*surface, *ptmNow);
+        nLastDay = ptmNow->tm_mday;
+    }
+    if (ptmNow->tm_min == nLastMin)
+        DrawNewSecond(*surface);
+    else
+        DrawNewMinute(window, *surface);
+    CountDown(*surface);
+    TimerExpiry(window, *surface);
+    SignalStroke(window, *surface);
+    SoundCutOff(window, *surface);
+    surface->SelectFont(previousFont);
+}
