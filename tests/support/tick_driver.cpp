@@ -78,8 +78,8 @@ void TickDriver::Start(std::time_t t, int ms) {
 
 void TickDriver::Tick() { window.SendMessage(WM_TIMER, 1, 0); }
 
-void TickDriver::RunUntil(std::time_t t) {
-    const std::int64_t end = static_cast<std::int64_t>(t) * 1000;
+void TickDriver::RunUntil(std::time_t t, int ms) {
+    const std::int64_t end = static_cast<std::int64_t>(t) * 1000 + ms;
     while (ms_ < end) {
         SetTime(std::min(next(ms_), end));
         if (ms_ < end) Tick();

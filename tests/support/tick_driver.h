@@ -55,8 +55,8 @@ public:
     void Start(std::time_t t, int ms = 0);
     // One timer message now.
     void Tick();
-    // Timer messages every 165 ms until the virtual time reaches t (seconds).
-    void RunUntil(std::time_t t);
+    // Timer messages every 165 ms until the virtual time reaches t + ms.
+    void RunUntil(std::time_t t, int ms = 0);
     void RunFor(int seconds) { RunUntil(Now() + seconds); }
     // The thread was busy: time passes without a timer message.
     void JumpTo(std::time_t t, int ms = 0);
