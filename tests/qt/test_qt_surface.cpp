@@ -85,6 +85,23 @@ TEST_F(QtSurfaceTest, InvertingTwiceRestoresEveryPixel) {
     }
 }
 
+TEST_F(QtSurfaceTest, ASurfaceOpenedWhileAnotherLivesDrawsToo) {
+    // A tick waiting in a message box keeps its surface; the ticks inside the
+    // box open their own on the same image and must still move the hands.
+    QImage image = Filled(40, 40, qRgb(255, 255, 255));
+    {
+        QtSurface outer(image, 1);
+        {
+            QtSurface inner(image, 1);
+            inner.InvertRect(Rect{0, 0, 10, 10});
+        }
+        outer.InvertRect(Rect{20, 20, 30, 30});
+    }
+    EXPECT_EQ(CountOf(image, qRgb(0, 0, 0)), 200);
+    EXPECT_EQ(image.pixel(5, 5), qRgb(0, 0, 0));
+    EXPECT_EQ(image.pixel(25, 25), qRgb(0, 0, 0));
+}
+
 TEST_F(QtSurfaceTest, InvertedLineShowsTheInverseOfWhatLiesUnder) {
     QImage image = Filled(20, 20, qRgb(255, 0, 0));
     {

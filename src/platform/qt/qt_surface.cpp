@@ -22,18 +22,22 @@ int RoundAway(double v) { return static_cast<int>(std::lround(v)); }
 }  // namespace
 
 QtSurface::QtSurface(QImage& image, qreal devicePixelRatio)
-    : painter_(&image), dpr_(devicePixelRatio > 0 ? devicePixelRatio : 1.0) {
-    painter_.setRenderHint(QPainter::Antialiasing, false);
-    painter_.setRenderHint(QPainter::TextAntialiasing, false);
-    ApplyPen();
-    ApplyBrush();
-}
+    : image_(image), dpr_(devicePixelRatio > 0 ? devicePixelRatio : 1.0) {}
 
-QtSurface::~QtSurface() { painter_.end(); }
+QtSurface::~QtSurface() = default;
+
+void QtSurface::Begin(QPainter& painter) const {
+    painter.begin(&image_);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    painter.setPen(QtPen());
+    painter.setBrush(brush_.hollow ? QBrush(Qt::NoBrush) : QBrush(ToQColor(brush_.color)));
+    painter.setCompositionMode(rop_ == RasterOp::Not ? QPainter::RasterOp_NotDestination
+                                                     : QPainter::CompositionMode_SourceOver);
+}
 
 void QtSurface::SetIsotropicMapping(int xExt, int yExt, int vxExt, int vyExt, int xOrg, int yOrg) {
     map_ = IsotropicMap::Make(xExt, yExt, vxExt, vyExt, xOrg, yOrg);
-    ApplyPen();  // pen widths are logical units
 }
 
 Point QtSurface::DPtoLP(Point device) const { return map_.DPtoLP(device); }
@@ -62,27 +66,13 @@ COLORREF QtSurface::SetBkColor(COLORREF color) { return std::exchange(bkColor_, 
 COLORREF QtSurface::SetTextColor(COLORREF color) { return std::exchange(textColor_, color); }
 BkMode QtSurface::SetBkMode(BkMode mode) { return std::exchange(bkMode_, mode); }
 
-RasterOp QtSurface::SetROP2(RasterOp op) {
-    RasterOp previous = std::exchange(rop_, op);
-    ApplyRasterOp();
-    return previous;
-}
-
-Pen QtSurface::SelectPen(const Pen& pen) {
-    Pen previous = std::exchange(pen_, pen);
-    ApplyPen();
-    return previous;
-}
-
-Brush QtSurface::SelectBrush(const Brush& brush) {
-    Brush previous = std::exchange(brush_, brush);
-    ApplyBrush();
-    return previous;
-}
+RasterOp QtSurface::SetROP2(RasterOp op) { return std::exchange(rop_, op); }
+Pen QtSurface::SelectPen(const Pen& pen) { return std::exchange(pen_, pen); }
+Brush QtSurface::SelectBrush(const Brush& brush) { return std::exchange(brush_, brush); }
 
 LogFont QtSurface::SelectFont(const LogFont& font) { return std::exchange(font_, font); }
 
-void QtSurface::ApplyPen() {
+QPen QtSurface::QtPen() const {
     // Width 0 is one pixel whatever the mapping; wider pens scale with it.
     double pixels = pen_.width == 0 ? dpr_ : std::abs(pen_.width) * map_.Scale() * dpr_;
     int width = RoundAway(pixels);
@@ -91,22 +81,15 @@ void QtSurface::ApplyPen() {
     pen.setWidth(width <= 1 ? 0 : width);
     pen.setCapStyle(Qt::RoundCap);
     pen.setJoinStyle(Qt::RoundJoin);
-    painter_.setPen(pen);
-}
-
-void QtSurface::ApplyBrush() {
-    painter_.setBrush(brush_.hollow ? QBrush(Qt::NoBrush) : QBrush(ToQColor(brush_.color)));
-}
-
-void QtSurface::ApplyRasterOp() {
-    painter_.setCompositionMode(rop_ == RasterOp::Not ? QPainter::RasterOp_NotDestination
-                                                      : QPainter::CompositionMode_SourceOver);
+    return pen;
 }
 
 void QtSurface::MoveTo(int x, int y) { current_ = {x, y}; }
 
 void QtSurface::LineTo(int x, int y) {
-    painter_.drawLine(ToImage(current_), ToImage(Point{x, y}));
+    QPainter painter;
+    Begin(painter);
+    painter.drawLine(ToImage(current_), ToImage(Point{x, y}));
     current_ = {x, y};
 }
 
@@ -115,20 +98,25 @@ void QtSurface::Polygon(const Point* points, int count) {
     std::vector<QPoint> device;
     device.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) device.push_back(ToImage(points[i]));
-    painter_.drawPolygon(device.data(), count);
+    QPainter painter;
+    Begin(painter);
+    painter.drawPolygon(device.data(), count);
 }
 
 void QtSurface::Ellipse(int left, int top, int right, int bottom) {
     QRect box = ToImage(Rect{left, top, right, bottom});
     if (box.width() <= 0 || box.height() <= 0) return;
     // With a one-pixel outline this covers exactly the box's pixels.
-    painter_.drawEllipse(QRect(box.x(), box.y(), box.width() - 1, box.height() - 1));
+    QPainter painter;
+    Begin(painter);
+    painter.drawEllipse(QRect(box.x(), box.y(), box.width() - 1, box.height() - 1));
 }
 
 void QtSurface::InvertRect(const Rect& logical) {
-    painter_.setCompositionMode(QPainter::RasterOp_NotDestination);
-    painter_.fillRect(ToImage(logical), Qt::black);
-    ApplyRasterOp();
+    QPainter painter;
+    Begin(painter);
+    painter.setCompositionMode(QPainter::RasterOp_NotDestination);
+    painter.fillRect(ToImage(logical), Qt::black);
 }
 
 int QtSurface::FontPixels(const LogFont& font) const {
@@ -148,12 +136,12 @@ void QtSurface::DrawText(std::string_view text, const Rect& logical, unsigned fo
     int x = (format & DT_CENTER) ? band.x() + (band.width() - width) / 2 : band.x();
     int y = (format & DT_VCENTER) ? band.y() + (band.height() - font.height) / 2 : band.y();
 
-    painter_.save();
-    painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    if (!(format & DT_NOCLIP)) painter_.setClipRect(band);
-    if (bkMode_ == BkMode::Opaque) painter_.fillRect(QRect(x, y, width, font.height), ToQColor(bkColor_));
-    painter_.setFont(font.font);
-    painter_.setPen(ToQColor(textColor_));
-    painter_.drawText(QPoint(x, y + font.ascent), string);
-    painter_.restore();
+    QPainter painter;
+    Begin(painter);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    if (!(format & DT_NOCLIP)) painter.setClipRect(band);
+    if (bkMode_ == BkMode::Opaque) painter.fillRect(QRect(x, y, width, font.height), ToQColor(bkColor_));
+    painter.setFont(font.font);
+    painter.setPen(ToQColor(textColor_));
+    painter.drawText(QPoint(x, y + font.ascent), string);
 }

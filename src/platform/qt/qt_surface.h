@@ -48,13 +48,15 @@ private:
     QPoint ToImage(Point logical) const;
     // A logical rectangle in image pixels, normalised, right and bottom exclusive.
     QRect ToImage(const Rect& logical) const;
-    void ApplyPen();
-    void ApplyBrush();
-    void ApplyRasterOp();
+    // A painter on the image with the selected pen, brush and raster mode.
+    // Each drawing call paints with its own, so a surface opened by a nested
+    // tick while another one lives on the same image draws as well.
+    void Begin(QPainter& painter) const;
+    QPen QtPen() const;
     // The pixel size of a font record's character height in the current mapping.
     int FontPixels(const LogFont& font) const;
 
-    QPainter painter_;
+    QImage& image_;
     qreal dpr_;
     IsotropicMap map_;
     Pen pen_;
