@@ -1,0 +1,127 @@
+#include "config/settings_file.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "config/settings.h"
+#include "config/settings_fields.h"
+#include "platform/profile.h"
+
+namespace {
+std::string ColourText(COLORREF colour) {
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%06x", static_cast<unsigned>(colour));
+    return text;
+}
+
+// The load rule of a numeric field.
+void StoreNumber(const SettingField& field, std::int32_t value) {
+    switch (field.kind) {
+    case FieldKind::Int:
+        *std::get<std::int32_t*>(field.target) = value;
+        break;
+    case FieldKind::Flag:
+        *std::get<std::int32_t*>(field.target) = value != 0 ? 1 : 0;
+        break;
+    case FieldKind::NegMagnitude:
+        // -|v| without forming |INT32_MIN|, which does not fit: INT32_MIN stays.
+        *std::get<std::int32_t*>(field.target) = value > 0 ? -value : value;
+        break;
+    case FieldKind::Colour:
+    case FieldKind::BackColour:
+        *std::get<COLORREF*>(field.target) = static_cast<COLORREF>(value);
+        break;
+    case FieldKind::Flag8:
+        *std::get<std::uint8_t*>(field.target) = value != 0 ? 1 : 0;
+        break;
+    case FieldKind::Text:
+    case FieldKind::QuotedText:
+        break;
+    }
+}
+
+bool IsText(const SettingField& field) { return std::holds_alternative<TextField>(field.target); }
+
+std::string TextOf(const TextField& field) { return std::string(field.text, strnlen(field.text, field.size)); }
+
+std::string Encode(const SettingField& field) {
+    switch (field.kind) {
+    case FieldKind::Int:
+    case FieldKind::NegMagnitude:
+        return std::to_string(*std::get<std::int32_t*>(field.target));
+    case FieldKind::Flag:
+        return *std::get<std::int32_t*>(field.target) != 0 ? "1" : "0";
+    case FieldKind::Colour:
+    case FieldKind::BackColour:
+        return ColourText(*std::get<COLORREF*>(field.target));
+    case FieldKind::Flag8:
+        return *std::get<std::uint8_t*>(field.target) != 0 ? "1" : "0";
+    case FieldKind::Text:
+        return TextOf(std::get<TextField>(field.target));
+    case FieldKind::QuotedText:
+        return "\"" + TextOf(std::get<TextField>(field.target)) + "\"";
+    }
+    return {};
+}
+
+void SetCharSets() {
+    Settings.lf.lfCharSet = 1;
+    Settings.lfDial.lfCharSet = 1;
+}
+}  // namespace
+
+void LoadSettings(Window& window) {
+    for (const SettingField& field : SettingFields()) {
+        if (!field.loaded) continue;
+        if (IsText(field)) {
+            const TextField& text = std::get<TextField>(field.target);
+            GetPrivateProfileString(field.section, field.key, field.defaultText, text.text, text.size,
+                                    kSettingsFileName);
+            continue;
+        }
+        StoreNumber(field, GetPrivateProfileInt(field.section, field.key, field.defaultNumber, kSettingsFileName));
+        if (field.kind == FieldKind::BackColour) {
+            COLORREF& colour = *std::get<COLORREF*>(field.target);
+            colour = window.GetNearestColor(colour);
+            WritePrivateProfileString(field.section, field.key, ColourText(colour), kSettingsFileName);
+        }
+    }
+    SetCharSets();
+}
+
+void ApplyDefaultSettings() {
+    for (const SettingField& field : SettingFields()) {
+        if (IsText(field)) {
+            const TextField& text = std::get<TextField>(field.target);
+            CopyProfileText(field.defaultText, text.text, text.size);
+        } else {
+            StoreNumber(field, field.defaultNumber);
+        }
+    }
+    SetCharSets();
+}
+
+void SaveSettings() {
+    std::vector<ProfileEntry> entries;
+    for (const SettingField* field : SettingFieldsInSaveOrder())
+        entries.push_back({field->section, field->key, Encode(*field)});
+    WritePrivateProfileEntries(entries, kSettingsFileName);
+}
+
+void SaveWindowRect(Window& window, int& x, int& y, int& cx, int& cy) {
+    const Rect rect = window.GetWindowRect();
+    x = rect.left;
+    y = rect.top;
+    cx = rect.right - rect.left;
+    cy = rect.bottom - rect.top;
+    WritePrivateProfileEntries({{"Window", "xWindowOrg", std::to_string(x)},
+                                {"Window", "yWindowOrg", std::to_string(y)},
+                                {"Window", "xWindowSize", std::to_string(cx)},
+                                {"Window", "yWindowSize", std::to_string(cy)}},
+                               kSettingsFileName);
+}
+
+int ReadIconDisplay() {
+    Settings.nIconDisplay = GetPrivateProfileInt("Format", "nIconDisplay", 0, kSettingsFileName);
+    return Settings.nIconDisplay;
+}

@@ -1,0 +1,19 @@
+// Reading a small file whole, and replacing a file in one step, so that a
+// reader or a crash sees either the old or the new contents, never a part.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+enum class FileRead { Ok, Missing, Failed };
+
+// Failed for anything but a readable regular file of at most maxBytes.
+FileRead ReadWholeFile(const std::string& path, std::size_t maxBytes, std::string& bytes);
+
+// Writes a temporary file next to the target (the target of a symbolic link),
+// flushes it to disk and renames it over the target, keeping the target's
+// permission bits (a new file gets 0600). Creates missing folders. Refuses a
+// target that exists but is not a writable regular file. On failure the
+// target is left as it was and the temporary file is removed.
+bool ReplaceWholeFile(const std::string& path, std::string_view bytes);
