@@ -1,17 +1,8 @@
 #include "platform/sound_files.h"
 
-#include <cstdlib>
 #include <filesystem>
 
-namespace {
-// The folder of the settings file: $XDG_CONFIG_HOME/zentil, or ~/.config/zentil.
-std::string SettingsFolder() {
-    const char* config = std::getenv("XDG_CONFIG_HOME");
-    if (config != nullptr && config[0] == '/') return std::string(config) + "/zentil";
-    const char* home = std::getenv("HOME");
-    return std::string(home != nullptr ? home : "") + "/.config/zentil";
-}
-}  // namespace
+#include "platform/profile.h"
 
 std::string FindSoundFile(const std::string& name, const std::vector<std::string>& folders) {
     namespace fs = std::filesystem;
