@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -37,6 +38,24 @@ bool WriteAll(int fd, std::string_view bytes) {
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
     return true;
+}
+
+std::string TemporaryPrefix(const std::string& base) { return "." + base + "."; }
+
+// A process killed between creating its temporary file and renaming it leaves
+// the file behind; the first replacement in a later run removes such files.
+// Only one copy of the program writes the folder, so none of them is in use.
+void RemoveStaleTemporaries(const std::filesystem::path& folder, const std::string& base) {
+    static std::set<std::string> cleaned;
+    if (!cleaned.insert((folder / base).string()).second) return;
+    const std::string prefix = TemporaryPrefix(base);
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0 &&
+            it->is_regular_file(error))
+            ::unlink(it->path().c_str());
+    }
 }
 
 // Writing through a symbolic link replaces the file it points to, not the link.
@@ -84,7 +103,8 @@ bool ReplaceWholeFile(const std::string& path, std::string_view bytes) {
     if (error) return false;
 
     const std::string base = std::filesystem::path(target).filename().string();
-    std::string temporary = (folder / ("." + base + ".XXXXXX")).string();
+    RemoveStaleTemporaries(folder, base);
+    std::string temporary = (folder / (TemporaryPrefix(base) + "XXXXXX")).string();
     Descriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
     if (fd.get() < 0) return false;
     const bool written = ::fchmod(fd.get(), mode) == 0 && WriteAll(fd.get(), bytes) && ::fsync(fd.get()) == 0 &&

@@ -15,5 +15,7 @@ FileRead ReadWholeFile(const std::string& path, std::size_t maxBytes, std::strin
 // flushes it to disk and renames it over the target, keeping the target's
 // permission bits (a new file gets 0600). Creates missing folders. Refuses a
 // target that exists but is not a writable regular file. On failure the
-// target is left as it was and the temporary file is removed.
+// target is left as it was and the temporary file is removed. The first call
+// for a target in a process also removes temporary files that a killed
+// process left next to it.
 bool ReplaceWholeFile(const std::string& path, std::string_view bytes);

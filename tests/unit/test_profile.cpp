@@ -9,6 +9,7 @@
 #include <fstream>
 #include <filesystem>
 #include <optional>
+#include <set>
 
 #include "platform/profile.h"
 #include "support/settings_folder.h"
@@ -237,6 +238,18 @@ TEST(ProfileFile, NoTemporaryFileIsLeftBehind) {
     for (const auto& entry : fs::directory_iterator(folder.file().parent_path()))
         names.push_back(entry.path().filename().string());
     EXPECT_EQ(names, std::vector<std::string>{"Zentil.ini"});
+}
+
+TEST(ProfileFile, TemporariesOfAKilledWriterAreRemoved) {
+    TestSettingsFolder folder;
+    folder.Write("[S]\nk=1\n");
+    const fs::path dir = folder.file().parent_path();
+    for (const char* name : {".Zentil.ini.a1B2c3", ".Zentil.ini.zzzzzz", ".Zentil.ini.keep", "notes.txt"})
+        std::ofstream(dir / name) << "x";
+    ASSERT_TRUE(Write("S", "k", "2"));
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir)) names.insert(entry.path().filename().string());
+    EXPECT_EQ(names, (std::set<std::string>{"Zentil.ini", ".Zentil.ini.keep", "notes.txt"}));
 }
 
 TEST(ProfileFile, WritesThroughASymbolicLink) {

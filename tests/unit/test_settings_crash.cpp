@@ -65,6 +65,7 @@ TEST(SettingsCrash, KilledWriterLeavesAWholeFile) {
     std::uniform_int_distribution<int> delayUs(0, 3000);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(4);
     int kills = 0;
+    int interrupted = 0;  // kills that left a temporary file: they landed inside a write
     while (kills < 300 && std::chrono::steady_clock::now() < deadline) {
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
@@ -77,11 +78,12 @@ TEST(SettingsCrash, KilledWriterLeavesAWholeFile) {
         ++kills;
         const std::string file = folder.Read();
         ASSERT_TRUE(IsSomeRectangle(file)) << "after kill " << kills << ":\n" << file;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.file().parent_path()))
+            if (entry.path().filename() != "Zentil.ini") {
+                ++interrupted;
+                break;
+            }
     }
-    int leftovers = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(folder.file().parent_path()))
-        if (entry.path().filename() != "Zentil.ini") ++leftovers;
-    // Temporary files left by kills that landed between creating and renaming one.
-    std::cout << kills << " kills, " << leftovers << " interrupted writes\n";
+    std::cout << kills << " kills, " << interrupted << " inside a write\n";
     EXPECT_GE(kills, 50);
 }
