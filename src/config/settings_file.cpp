@@ -71,15 +71,16 @@ void SetCharSets() {
 }  // namespace
 
 void LoadSettings(Window& window) {
+    // One read for all keys: the only write in between changes nColorBack alone.
+    const ProfileReader file(kSettingsFileName);
     for (const SettingField& field : SettingFields()) {
         if (!field.loaded) continue;
         if (IsText(field)) {
             const TextField& text = std::get<TextField>(field.target);
-            GetPrivateProfileString(field.section, field.key, field.defaultText, text.text, text.size,
-                                    kSettingsFileName);
+            file.String(field.section, field.key, field.defaultText, text.text, text.size);
             continue;
         }
-        StoreNumber(field, GetPrivateProfileInt(field.section, field.key, field.defaultNumber, kSettingsFileName));
+        StoreNumber(field, file.Int(field.section, field.key, field.defaultNumber));
         if (field.kind == FieldKind::BackColour) {
             COLORREF& colour = *std::get<COLORREF*>(field.target);
             colour = window.GetNearestColor(colour);

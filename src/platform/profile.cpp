@@ -18,24 +18,6 @@ std::string HomeFolder() {
     return user != nullptr && user->pw_dir != nullptr ? user->pw_dir : "";
 }
 
-// FileRead::Missing reads as an empty file.
-std::optional<ProfileText> Load(std::string_view file) {
-    std::string bytes;
-    if (ReadWholeFile(ProfilePath(file), kProfileMaxBytes, bytes) == FileRead::Failed) return std::nullopt;
-    return ProfileText(bytes);
-}
-
-// The value as a read returns it, at any length.
-std::optional<std::string> ReadValue(std::string_view section, std::string_view key, std::string_view file) {
-    const auto text = Load(file);
-    if (!text) return std::nullopt;
-    const auto value = text->Find(section, key);
-    if (!value) return std::nullopt;
-    std::string copy(value->size() + 1, '\0');
-    copy.resize(CopyProfileText(*value, copy.data(), copy.size()));
-    return copy;
-}
-
 bool HasLineBreakOrNul(std::string_view name) { return name.find_first_of(std::string_view("\r\n\0", 3)) != name.npos; }
 
 bool ValidSection(std::string_view section) {
@@ -120,18 +102,38 @@ std::size_t CopyProfileText(std::string_view value, char* buffer, std::size_t si
     return length;
 }
 
+ProfileReader::ProfileReader(std::string_view file) {
+    std::string bytes;
+    // A missing file reads as an empty one.
+    if (ReadWholeFile(ProfilePath(file), kProfileMaxBytes, bytes) != FileRead::Failed) text_.emplace(bytes);
+}
+
+std::optional<std::string_view> ProfileReader::Find(std::string_view section, std::string_view key) const {
+    return text_ ? text_->Find(section, key) : std::nullopt;
+}
+
+std::int32_t ProfileReader::Int(std::string_view section, std::string_view key, std::int32_t defaultValue) const {
+    const auto value = Find(section, key);
+    if (!value) return defaultValue;
+    std::string text(value->size() + 1, '\0');
+    text.resize(CopyProfileText(*value, text.data(), text.size()));
+    return text.empty() ? defaultValue : ParseInt(text);
+}
+
+std::size_t ProfileReader::String(std::string_view section, std::string_view key, std::string_view defaultValue,
+                                  char* buffer, std::size_t size) const {
+    const auto value = Find(section, key);
+    return CopyProfileText(value ? *value : defaultValue, buffer, size);
+}
+
 std::int32_t GetPrivateProfileInt(std::string_view section, std::string_view key, std::int32_t defaultValue,
                                   std::string_view file) {
-    const auto value = ReadValue(section, key, file);
-    if (!value || value->empty()) return defaultValue;
-    return ParseInt(*value);
+    return ProfileReader(file).Int(section, key, defaultValue);
 }
 
 std::size_t GetPrivateProfileString(std::string_view section, std::string_view key, std::string_view defaultValue,
                                     char* buffer, std::size_t size, std::string_view file) {
-    const auto text = Load(file);
-    const auto value = text ? text->Find(section, key) : std::nullopt;
-    return CopyProfileText(value ? *value : defaultValue, buffer, size);
+    return ProfileReader(file).String(section, key, defaultValue, buffer, size);
 }
 
 bool WritePrivateProfileEntries(const std::vector<ProfileEntry>& entries, std::string_view file) {

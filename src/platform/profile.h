@@ -23,9 +23,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/profile_text.h"
 
 inline constexpr const char* kSettingsFileName = "Zentil.ini";
 inline constexpr std::size_t kProfileMaxBytes = 4 * 1024 * 1024;
@@ -54,6 +57,20 @@ std::size_t GetPrivateProfileString(std::string_view section, std::string_view k
 // The value as a read returns it: blanks and one pair of quotes dropped, cut at
 // a NUL and to size - 1 bytes. Returns the length copied.
 std::size_t CopyProfileText(std::string_view value, char* buffer, std::size_t size);
+
+// One read of the file for many lookups, each by the rules of the two
+// functions above; for loading every setting at once.
+class ProfileReader {
+public:
+    explicit ProfileReader(std::string_view file);
+    std::int32_t Int(std::string_view section, std::string_view key, std::int32_t defaultValue) const;
+    std::size_t String(std::string_view section, std::string_view key, std::string_view defaultValue, char* buffer,
+                       std::size_t size) const;
+
+private:
+    std::optional<std::string_view> Find(std::string_view section, std::string_view key) const;
+    std::optional<ProfileText> text_;  // nothing when the file could not be read
+};
 
 struct ProfileEntry {
     std::string section;
