@@ -14,7 +14,7 @@
 #include "face/layout.h"
 #include "gui_app.h"
 #include "platform/qt/qt_surface.h"
-#include "support/face_settings.h"
+#include "config/settings_file.h"
 #include "support/tm_record.h"
 
 namespace {
@@ -61,7 +61,7 @@ class FacePixels : public ::testing::Test {
 protected:
     void SetUp() override {
         EnsureGuiApp();
-        SetFaceDefaults();
+        ApplyDefaultSettings();
         ResetTickState();
         BuildSecondTips();
         BuildTimeFormat();

@@ -15,7 +15,7 @@
 #include "face/hand_geometry.h"
 #include "face/hands.h"
 #include "face/layout.h"
-#include "support/face_settings.h"
+#include "config/settings_file.h"
 #include "support/recording_surface.h"
 #include "support/tm_record.h"
 
@@ -40,7 +40,7 @@ Calls Joined(std::initializer_list<Calls> parts) {
 class FaceDrawing : public ::testing::Test {
 protected:
     void SetUp() override {
-        SetFaceDefaults();
+        ApplyDefaultSettings();
         ResetTickState();
         BuildSecondTips();
         BuildTimeFormat();

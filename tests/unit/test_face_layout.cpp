@@ -7,7 +7,7 @@
 #include "config/settings.h"
 #include "events/tick_state.h"
 #include "face/layout.h"
-#include "support/face_settings.h"
+#include "config/settings_file.h"
 #include "support/print_types.h"
 #include "support/recording_surface.h"
 
@@ -22,7 +22,7 @@ void Show(int date, int time, int face) {
 class FaceLayout : public ::testing::Test {
 protected:
     void SetUp() override {
-        SetFaceDefaults();
+        ApplyDefaultSettings();
         ResetTickState();
     }
 };

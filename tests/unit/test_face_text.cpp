@@ -8,7 +8,7 @@
 #include "config/settings.h"
 #include "face/date_line.h"
 #include "face/digital.h"
-#include "support/face_settings.h"
+#include "config/settings_file.h"
 #include "support/tm_record.h"
 
 namespace {
@@ -17,7 +17,7 @@ std::tm At(int hour, int minute, int second) { return TmRecord(1997, 9, 8, 1, ho
 
 class FaceText : public ::testing::Test {
 protected:
-    void SetUp() override { SetFaceDefaults(); }
+    void SetUp() override { ApplyDefaultSettings(); }
 };
 
 TEST_F(FaceText, TimeInTheFourForms) {
