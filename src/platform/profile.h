@@ -7,7 +7,8 @@
 //   sections only the first counts, of duplicate keys in it the first;
 // - blanks (space, tab, CR) at both ends of a value are dropped, then one pair
 //   of enclosing double quotes; a default is treated the same way;
-// - a NUL byte ends a value; other bytes are taken as they are;
+// - a NUL byte ends a value; other bytes are taken as they are; a UTF-8 byte
+//   order mark at the start of the file is skipped (and kept by writes);
 // - a line without "=" that is not a "[name]" header, and a key line before
 //   the first header, are ignored (and kept as they are by writes);
 // - a file larger than kProfileMaxBytes, or that is not a regular file, is

@@ -45,6 +45,11 @@ bool SameProfileName(std::string_view a, std::string_view b) {
 }
 
 ProfileText::ProfileText(std::string_view bytes) {
+    constexpr std::string_view kBom = "\xEF\xBB\xBF";
+    if (bytes.substr(0, kBom.size()) == kBom) {
+        bom_ = kBom;
+        bytes.remove_prefix(kBom.size());
+    }
     while (!bytes.empty()) {
         const std::size_t newline = bytes.find('\n');
         if (newline == std::string_view::npos) {
@@ -122,7 +127,7 @@ void ProfileText::InsertLine(std::size_t at, std::string text) {
 }
 
 std::string ProfileText::Bytes() const {
-    std::string bytes;
+    std::string bytes = bom_;
     for (const Line& line : lines_) bytes += line.text + line.end;
     return bytes;
 }

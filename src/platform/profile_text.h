@@ -37,5 +37,6 @@ private:
     std::optional<std::size_t> FindKey(const Range& range, std::string_view key) const;
     void InsertLine(std::size_t at, std::string text);
 
+    std::string bom_;  // a UTF-8 byte order mark some editors put first, kept but not parsed
     std::vector<Line> lines_;
 };
