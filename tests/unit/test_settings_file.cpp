@@ -37,12 +37,6 @@ std::int32_t FileInt(const char* section, const char* key) {
     return GetPrivateProfileInt(section, key, 12345, kSettingsFileName);
 }
 
-std::string FileText(const char* section, const char* key) {
-    char buffer[512];
-    GetPrivateProfileString(section, key, "<none>", buffer, sizeof buffer, kSettingsFileName);
-    return buffer;
-}
-
 // The raw line of a key as saved, e.g. "fRoundWindow=5".
 bool HasLine(const std::string& file, const std::string& line) {
     return ("\n" + file).find("\n" + line + "\n") != std::string::npos;
