@@ -52,7 +52,7 @@ enum : LRESULT {
 enum : WPARAM { MK_LBUTTON = 0x0001, MK_RBUTTON = 0x0002, MK_SHIFT = 0x0004, MK_CONTROL = 0x0008 };
 
 // Virtual keys used by the program.
-enum : int { VK_LBUTTON = 0x01, VK_SHIFT = 0x10, VK_CONTROL = 0x11, VK_F10 = 0x79 };
+enum : int { VK_LBUTTON = 0x01, VK_SHIFT = 0x10, VK_CONTROL = 0x11, VK_F4 = 0x73, VK_F10 = 0x79 };
 
 // WM_GETMINMAXINFO's long parameter points at this record.
 struct MinMaxInfo {
