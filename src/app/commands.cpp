@@ -1,0 +1,31 @@
+#include "app/commands.h"
+
+#include "platform/platform.h"
+#include "res/context_menu.h"
+
+const char* AboutText() {
+    return "Zentil Version " ZENTIL_VERSION "\n"
+           "\n"
+           "A desktop clock with timers, alarms and time signals.\n"
+           "Made by the Zentil developers.";
+}
+
+bool RunMenuCommand(Window& window, WPARAM command) {
+    switch (command) {
+    case IDM_EXIT:
+        window.SendMessage(WM_CLOSE, 0, 0);
+        return true;
+    case IDM_ABOUT:
+        TheModal().MessageBox(&window, AboutText(), "Zentil", MessageIcon::Information);
+        return true;
+    case IDM_TIMER:
+    case IDM_ALARM:
+    case IDM_SIGNAL:
+    case IDM_STYLE:
+    case IDM_COLOR:
+        // The dialogs open here as they are added.
+        return true;
+    default:
+        return false;
+    }
+}
