@@ -1,0 +1,65 @@
+#include "platform/qt/qt_modal.h"
+
+#include <QMenu>
+#include <QMessageBox>
+
+#include "platform/qt/qt_clock.h"
+#include "platform/qt/qt_window.h"
+
+namespace {
+
+QtWindow* QtOwner(Window* owner) { return dynamic_cast<QtWindow*>(owner); }
+
+QMessageBox::Icon QtIcon(MessageIcon icon) {
+    return icon == MessageIcon::Information ? QMessageBox::Information : QMessageBox::Warning;
+}
+
+// Texts come from the settings file too: never read them as markup.
+void SetContent(QMessageBox& box, const std::string& text, const std::string& caption, MessageIcon icon) {
+    box.setTextFormat(Qt::PlainText);
+    box.setIcon(QtIcon(icon));
+    box.setWindowTitle(QString::fromStdString(caption));
+    box.setText(QString::fromStdString(text));
+}
+
+}  // namespace
+
+void QtModal::MessageBox(Window* owner, const std::string& text, const std::string& caption,
+                         MessageIcon icon) {
+    QtWindow* parent = QtOwner(owner);
+    // What a tick drew just before must be on the screen while the box waits.
+    if (parent) QtClock::FlushToScreen(*parent);
+    QMessageBox box(parent);
+    SetContent(box, text, caption, icon);
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+}
+
+QtModal::~QtModal() { delete notice_; }
+
+void QtModal::ShowNotice(Window* owner, const std::string& text, const std::string& caption, MessageIcon icon) {
+    if (!notice_) {
+        notice_ = new QMessageBox(QtOwner(owner));
+        notice_->setAttribute(Qt::WA_DeleteOnClose);
+        notice_->setStandardButtons(QMessageBox::Ok);
+        notice_->setWindowModality(Qt::NonModal);
+    }
+    SetContent(*notice_, text, caption, icon);
+    notice_->show();
+}
+
+void QtModal::TrackPopupMenu(Window& owner, const Menu& menu, MenuAlign align, int x, int y) {
+    QtWindow* parent = QtOwner(&owner);
+    QMenu popup(parent);
+    for (const MenuItem& item : menu) {
+        if (item.text == nullptr) {
+            popup.addSeparator();
+        } else {
+            popup.addAction(QString::fromUtf8(item.text))->setData(item.id);
+        }
+    }
+    QPoint at(x, y);
+    if (align == MenuAlign::BottomRight) at -= QPoint(popup.sizeHint().width(), popup.sizeHint().height());
+    const QAction* chosen = popup.exec(at);
+    if (chosen) owner.PostMessage(WM_COMMAND, static_cast<WPARAM>(chosen->data().toInt()), 0);
+}

@@ -1,0 +1,67 @@
+#include "platform/qt/qt_platform.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "app/startup.h"
+#include "platform/qt/qt_clock.h"
+#include "platform/qt/qt_desktop.h"
+#include "platform/qt/qt_modal.h"
+#include "platform/qt/qt_platform_choice.h"
+#include "platform/qt/qt_sound.h"
+
+namespace {
+
+bool IsSet(const char* value) { return value != nullptr && *value != '\0'; }
+
+// Qt aborts when it cannot open its platform; find out first whether there
+// is anything to open. A platform the user names is taken on trust.
+bool DisplayAvailable(int argc, char** argv) {
+    if (IsSet(std::getenv("QT_QPA_PLATFORM")) || IsSet(std::getenv("DISPLAY")) ||
+        IsSet(std::getenv("WAYLAND_DISPLAY")))
+        return true;
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "-display") == 0) return true;
+    return false;
+}
+
+}  // namespace
+
+QIcon ProgramIcon() {
+    QIcon icon;
+    for (const int size : {16, 32, 48}) icon.addFile(QStringLiteral(":/zentil/zentil-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
+int RunOnQt(int argc, char** argv) {
+    if (!DisplayAvailable(argc, argv)) {
+        std::fputs("zentil: no display to show the clock on (neither DISPLAY nor WAYLAND_DISPLAY is set)\n", stderr);
+        return 1;
+    }
+    PreferX11OnWayland();
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Zentil"));
+    QApplication::setApplicationVersion(QStringLiteral(ZENTIL_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral("zentil"));
+    QApplication::setWindowIcon(ProgramIcon());
+
+    QtDesktop desktop;
+    QtModal modal;
+    QtClock clock([&desktop] {
+        if (QtWindow* window = desktop.ClockWindow()) QtClock::FlushToScreen(*window);
+    });
+    QtSound sound;
+    InstallDesktop(&desktop);
+    InstallModal(&modal);
+    InstallClock(&clock);
+    InstallSound(&sound);
+    const int exitCode = ZentilMain(argc, argv);
+    InstallSound(nullptr);
+    InstallClock(nullptr);
+    InstallModal(nullptr);
+    InstallDesktop(nullptr);
+    return exitCode;
+}

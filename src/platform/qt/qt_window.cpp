@@ -1,0 +1,379 @@
+#include "platform/qt/qt_window.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRegion>
+#include <QTimerEvent>
+#include <QWindow>
+#include <algorithm>
+
+#include "platform/qt/qt_surface.h"
+#include "platform/qt/x11_window_state.h"
+
+namespace {
+
+// A message queued by PostMessage, delivered when the event loop reaches it.
+class PostedMessage final : public QEvent {
+public:
+    static QEvent::Type Kind() {
+        static const auto kind = static_cast<QEvent::Type>(QEvent::registerEventType());
+        return kind;
+    }
+    PostedMessage(unsigned m, WPARAM w, LPARAM l) : QEvent(Kind()), message(m), wParam(w), lParam(l) {}
+    unsigned message;
+    WPARAM wParam;
+    LPARAM lParam;
+};
+
+// How far in from the window's edge the sizing frame reaches.
+constexpr int kFrameWidth = 4;
+
+WPARAM KeyFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
+    WPARAM flags = 0;
+    if (buttons & Qt::LeftButton) flags |= MK_LBUTTON;
+    if (buttons & Qt::RightButton) flags |= MK_RBUTTON;
+    if (modifiers & Qt::ShiftModifier) flags |= MK_SHIFT;
+    if (modifiers & Qt::ControlModifier) flags |= MK_CONTROL;
+    return flags;
+}
+
+LPARAM PointParam(QPoint p) { return MakeLParam(p.x(), p.y()); }
+
+Qt::Edges EdgesOf(LRESULT hit) {
+    switch (hit) {
+    case HTLEFT: return Qt::LeftEdge;
+    case HTRIGHT: return Qt::RightEdge;
+    case HTTOP: return Qt::TopEdge;
+    case HTBOTTOM: return Qt::BottomEdge;
+    case HTTOPLEFT: return Qt::TopEdge | Qt::LeftEdge;
+    case HTTOPRIGHT: return Qt::TopEdge | Qt::RightEdge;
+    case HTBOTTOMLEFT: return Qt::BottomEdge | Qt::LeftEdge;
+    case HTBOTTOMRIGHT: return Qt::BottomEdge | Qt::RightEdge;
+    default: return {};
+    }
+}
+
+Qt::CursorShape CursorOf(LRESULT hit) {
+    switch (hit) {
+    case HTLEFT:
+    case HTRIGHT: return Qt::SizeHorCursor;
+    case HTTOP:
+    case HTBOTTOM: return Qt::SizeVerCursor;
+    case HTTOPLEFT:
+    case HTBOTTOMRIGHT: return Qt::SizeFDiagCursor;
+    case HTTOPRIGHT:
+    case HTBOTTOMLEFT: return Qt::SizeBDiagCursor;
+    default: return Qt::ArrowCursor;
+    }
+}
+
+// The frame edge under a client point of a window of the given size.
+LRESULT FrameHit(QPoint p, QSize size) {
+    const bool left = p.x() < kFrameWidth, right = p.x() >= size.width() - kFrameWidth;
+    const bool top = p.y() < kFrameWidth, bottom = p.y() >= size.height() - kFrameWidth;
+    if (top && left) return HTTOPLEFT;
+    if (top && right) return HTTOPRIGHT;
+    if (bottom && left) return HTBOTTOMLEFT;
+    if (bottom && right) return HTBOTTOMRIGHT;
+    if (left) return HTLEFT;
+    if (right) return HTRIGHT;
+    if (top) return HTTOP;
+    if (bottom) return HTBOTTOM;
+    return HTCLIENT;
+}
+
+Qt::WindowFlags FlagsFor(Band band) {
+    Qt::WindowFlags flags = Qt::Window | Qt::FramelessWindowHint;
+    if (band == Band::TopMost) flags |= Qt::WindowStaysOnTopHint;
+    return flags;
+}
+
+}  // namespace
+
+QtWindow::QtWindow(WndProc proc) : proc_(proc), image_(1, 1, QImage::Format_RGB32) {
+    setWindowTitle(QStringLiteral("Zentil"));
+    overrideWindowFlags(FlagsFor(band_));
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    // The backing image is the window's whole content; Qt need not clear it first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    image_.fill(background_);
+}
+
+QtWindow::~QtWindow() = default;
+
+LRESULT QtWindow::SendMessage(unsigned message, WPARAM wParam, LPARAM lParam) {
+    return proc_(*this, message, wParam, lParam);
+}
+
+void QtWindow::PostMessage(unsigned message, WPARAM wParam, LPARAM lParam) {
+    QCoreApplication::postEvent(this, new PostedMessage(message, wParam, lParam));
+}
+
+LRESULT QtWindow::DefWindowProc(unsigned message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_CLOSE:
+        DestroyWindow();
+        return 0;
+    case WM_NCHITTEST:
+        if (!resizable_) return HTCLIENT;
+        return FrameHit(mapFromGlobal(QPoint(SignedLoWord(lParam), SignedHiWord(lParam))), size());
+    case WM_SYSKEYDOWN:
+        if (wParam == VK_F4) SendMessage(WM_CLOSE, 0, 0);
+        return 0;
+    default:
+        return 0;
+    }
+}
+
+bool QtWindow::event(QEvent* event) {
+    if (event->type() == PostedMessage::Kind()) {
+        const auto* posted = static_cast<PostedMessage*>(event);
+        if (!destroyed_) SendMessage(posted->message, posted->wParam, posted->lParam);
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void QtWindow::AskMinimumSize(QSize wanted) {
+    MinMaxInfo info{};
+    SendMessage(WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+    // The smallest size the user can drag to; the program itself may go below it.
+    setMinimumSize(std::min(info.ptMinTrackSize.x, wanted.width()),
+                   std::min(info.ptMinTrackSize.y, wanted.height()));
+}
+
+void QtWindow::Place(int x, int y, int cx, int cy) {
+    const QSize wanted(std::max(cx, 0), std::max(cy, 0));
+    AskMinimumSize(wanted);
+    ++placing_;
+    setGeometry(x, y, wanted.width(), wanted.height());
+    --placing_;
+    ReportMove();
+    if (size() != reportedSize_) ReportSize();
+}
+
+void QtWindow::ReportMove() {
+    reportedPos_ = pos();
+    SendMessage(WM_MOVE, 0, PointParam(reportedPos_));
+}
+
+void QtWindow::ReportSize() {
+    reportedSize_ = size();
+    const qreal ratio = devicePixelRatioF();
+    image_ = QImage(std::max(1, qRound(reportedSize_.width() * ratio)),
+                    std::max(1, qRound(reportedSize_.height() * ratio)), QImage::Format_RGB32);
+    image_.fill(background_);
+    // The whole window is redrawn after every change of size.
+    InvalidateRect();
+    SendMessage(WM_SIZE, 0, MakeLParam(reportedSize_.width(), reportedSize_.height()));
+}
+
+void QtWindow::SetWindowPos(Band band, int x, int y, int cx, int cy) {
+    ApplyBand(band);
+    Place(x, y, cx, cy);
+}
+
+void QtWindow::MoveWindow(int x, int y, int cx, int cy) { Place(x, y, cx, cy); }
+
+void QtWindow::ApplyBand(Band band) {
+    if (band == band_) return;
+    band_ = band;
+    // Changing the flags through the native window keeps the same X window;
+    // setWindowFlags would recreate it and lose its other properties.
+    overrideWindowFlags(FlagsFor(band));
+    if (QWindow* native = windowHandle()) native->setFlags(FlagsFor(band));
+}
+
+Rect QtWindow::GetWindowRect() const {
+    const QRect g = geometry();
+    return {g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
+}
+
+Point QtWindow::ClientToScreen(Point client) const {
+    const QPoint p = mapToGlobal(QPoint(client.x, client.y));
+    return {p.x(), p.y()};
+}
+
+void QtWindow::SetSizingFrame(bool resizable) { resizable_ = resizable; }
+
+void QtWindow::SetEllipticRegion(int cx, int cy) {
+    setMask(QRegion(0, 0, cx, cy, QRegion::Ellipse));
+    // A mask set on a shown window reaches the display server only with the next paint.
+    update();
+}
+
+void QtWindow::ClearRegion() {
+    clearMask();
+    update();
+}
+
+void QtWindow::SetTaskbarButton(bool shown) {
+    taskbarButton_ = shown;
+    SetSkipTaskbar(*this, !shown);
+}
+
+void QtWindow::SetBackgroundColor(COLORREF color) {
+    background_ = QColor(RedOf(color), GreenOf(color), BlueOf(color));
+}
+
+COLORREF QtWindow::GetNearestColor(COLORREF color) const {
+    // Every display Qt runs on here has 24-bit colour.
+    return color & 0xffffff;
+}
+
+void QtWindow::InvalidateRect() {
+    invalid_ = true;
+    update();
+}
+
+void QtWindow::ShowNoActivate() {
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    show();
+}
+
+void QtWindow::UpdateWindow() {
+    if (invalid_ && isVisible()) repaint();
+}
+
+void QtWindow::SetForegroundWindow() {
+    raise();
+    activateWindow();
+}
+
+void QtWindow::DestroyWindow() {
+    if (destroyed_) return;
+    destroyed_ = true;
+    hide();
+    SendMessage(WM_DESTROY, 0, 0);
+    for (auto& [id, timer] : timers_) timer.stop();
+}
+
+std::unique_ptr<Surface> QtWindow::BeginPaint() {
+    image_.fill(background_);
+    return std::make_unique<QtSurface>(image_, devicePixelRatioF());
+}
+
+std::unique_ptr<Surface> QtWindow::GetDC() {
+    // Shown with the next paint of the widget, after the caller has drawn.
+    update();
+    return std::make_unique<QtSurface>(image_, devicePixelRatioF());
+}
+
+bool QtWindow::SetTimer(int id, int periodMs) {
+    QBasicTimer& timer = timers_[id];
+    timer.start(periodMs, Qt::PreciseTimer, this);
+    return timer.isActive();
+}
+
+void QtWindow::KillTimer(int id) {
+    const auto it = timers_.find(id);
+    if (it != timers_.end()) it->second.stop();
+}
+
+void QtWindow::showEvent(QShowEvent*) {
+    // The window manager forgets the state whenever the window is unmapped.
+    SetSkipTaskbar(*this, !taskbarButton_);
+}
+
+void QtWindow::paintEvent(QPaintEvent*) {
+    if (invalid_ && !destroyed_) {
+        invalid_ = false;
+        SendMessage(WM_PAINT, 0, 0);
+    }
+    QPainter painter(this);
+    painter.drawImage(rect(), image_);
+}
+
+void QtWindow::moveEvent(QMoveEvent*) {
+    // SetWindowPos and MoveWindow report their own moves; this one came from
+    // the window manager (a drag, a placement of its own).
+    if (placing_ == 0 && !destroyed_ && pos() != reportedPos_) ReportMove();
+}
+
+void QtWindow::resizeEvent(QResizeEvent*) {
+    if (placing_ == 0 && !destroyed_ && size() != reportedSize_) {
+        ReportSize();
+        AskMinimumSize(size());
+    }
+}
+
+void QtWindow::closeEvent(QCloseEvent* event) {
+    // The program decides: WM_CLOSE's default handling destroys the window.
+    event->ignore();
+    if (!destroyed_) SendMessage(WM_CLOSE, 0, 0);
+}
+
+LRESULT QtWindow::HitTest(QPoint global) { return SendMessage(WM_NCHITTEST, 0, PointParam(global)); }
+
+void QtWindow::mousePressEvent(QMouseEvent* event) {
+    const QPoint global = event->globalPosition().toPoint();
+    const LRESULT hit = HitTest(global);
+    const WPARAM flags = KeyFlags(event->buttons(), event->modifiers());
+    if (event->button() == Qt::LeftButton) {
+        if (hit == HTCAPTION) {
+            if (!windowHandle()->startSystemMove()) {
+                dragging_ = true;
+                dragOffset_ = global - pos();
+            }
+        } else if (const Qt::Edges edges = EdgesOf(hit)) {
+            windowHandle()->startSystemResize(edges);
+        } else if (hit == HTCLIENT) {
+            SendMessage(WM_LBUTTONDOWN, flags, PointParam(event->position().toPoint()));
+        }
+    } else if (event->button() == Qt::RightButton && hit == HTCLIENT) {
+        SendMessage(WM_RBUTTONDOWN, flags, PointParam(event->position().toPoint()));
+    }
+}
+
+void QtWindow::mouseReleaseEvent(QMouseEvent* event) {
+    const WPARAM flags = KeyFlags(event->buttons(), event->modifiers());
+    const LPARAM at = PointParam(event->position().toPoint());
+    if (event->button() == Qt::LeftButton) {
+        if (dragging_) {
+            dragging_ = false;
+            return;
+        }
+        SendMessage(WM_LBUTTONUP, flags, at);
+    } else if (event->button() == Qt::RightButton) {
+        SendMessage(WM_RBUTTONUP, flags, at);
+    }
+}
+
+void QtWindow::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint global = event->globalPosition().toPoint();
+    if (dragging_) {
+        move(global - dragOffset_);
+        return;
+    }
+    const LRESULT hit = HitTest(global);
+    setCursor(CursorOf(hit));
+    if (hit == HTCLIENT)
+        SendMessage(WM_MOUSEMOVE, KeyFlags(event->buttons(), event->modifiers()),
+                    PointParam(event->position().toPoint()));
+}
+
+void QtWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F10) {
+        SendMessage(WM_SYSKEYDOWN, VK_F10, 0);
+    } else if (event->key() == Qt::Key_F4 && (event->modifiers() & Qt::AltModifier)) {
+        SendMessage(WM_SYSKEYDOWN, VK_F4, 0);
+    } else {
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void QtWindow::timerEvent(QTimerEvent* event) {
+    for (const auto& [id, timer] : timers_) {
+        if (timer.timerId() == event->timerId()) {
+            SendMessage(WM_TIMER, static_cast<WPARAM>(id), 0);
+            return;
+        }
+    }
+    QWidget::timerEvent(event);
+}

@@ -1,0 +1,142 @@
+# Shared by the end-to-end tests: a display of their own (Xvfb and openbox on
+# a free display number), the clock started and watched, the settings file
+# read back. Everything started here is stopped by PID when the test exits.
+#
+#   source "$(dirname "$0")/lib.sh"    # then: e2e_start_display; e2e_start_clock; ...
+#
+# The test runs under tests/support/isolated.sh, so HOME and the XDG folders
+# are its own. $ZENTIL is the program (the test script's first argument).
+
+set -uo pipefail
+
+ZENTIL=$(realpath "${1:?usage: test.sh path/to/zentil}")
+E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/zentil-e2e.XXXXXX")
+E2E_PIDS=()
+E2E_SCREEN=${E2E_SCREEN:-1024x768x24}
+INI="${XDG_CONFIG_HOME:-$HOME/.config}/zentil/Zentil.ini"
+
+e2e_cleanup() {
+    local pid
+    for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do
+        pid=${E2E_PIDS[i]}
+        kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+    done
+    rm -rf "$E2E_TMP"
+}
+trap e2e_cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    if [[ -f "$E2E_TMP/clock.err" ]]; then
+        echo "--- clock's standard error:" >&2
+        cat "$E2E_TMP/clock.err" >&2
+    fi
+    exit 1
+}
+
+pass() { echo "ok: $*"; }
+
+# Runs "$@" every 0.1 s until it succeeds; false after SECONDS (default 10).
+wait_until() {
+    local seconds=$1; shift
+    local tries=$((seconds * 10))
+    while ((tries-- > 0)); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# Starts Xvfb on a display number it picks itself (-displayfd) and openbox on
+# it, and waits until the window manager is in charge. Exports DISPLAY.
+e2e_start_display() {
+    local fifo="$E2E_TMP/displayfd"
+    mkfifo "$fifo"
+    Xvfb -displayfd 3 -screen 0 "$E2E_SCREEN" -nolisten tcp -noreset 3>"$fifo" 2>"$E2E_TMP/xvfb.err" &
+    E2E_PIDS+=($!)
+    local number
+    read -r -t 20 number <"$fifo" || fail "Xvfb did not start: $(cat "$E2E_TMP/xvfb.err")"
+    export DISPLAY=":$number"
+    unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+    openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
+    E2E_PIDS+=($!)
+    wait_until 20 wm_ready || fail "openbox did not take over $DISPLAY"
+}
+
+wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+# Starts the clock with the given arguments; CLOCK_PID is its PID. Standard
+# output and error go to $E2E_TMP/clock.out and clock.err.
+e2e_start_clock() {
+    "$ZENTIL" "$@" >"$E2E_TMP/clock.out" 2>"$E2E_TMP/clock.err" &
+    CLOCK_PID=$!
+    E2E_PIDS+=("$CLOCK_PID")
+}
+
+# The first visible window of process PID whose title is NAME; empty if none.
+window_of() {
+    xdotool search --onlyvisible --pid "$1" --name "^$2\$" 2>/dev/null | head -n1
+}
+
+# Waits for a visible window titled NAME of process PID (default: the clock)
+# and prints its id.
+wait_for_window() {
+    local name=$1 pid=${2:-$CLOCK_PID} id=""
+    for ((tries = 0; tries < 100; tries++)); do
+        id=$(window_of "$pid" "$name")
+        [[ -n "$id" ]] && { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+
+# The visible windows of process PID, one id a line.
+windows_of() { xdotool search --onlyvisible --pid "$1" 2>/dev/null; }
+
+# Prints "X Y WIDTH HEIGHT" of a window in screen pixels.
+window_geometry() {
+    local X Y WIDTH HEIGHT
+    eval "$(xdotool getwindowgeometry --shell "$1" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
+    echo "$X $Y $WIDTH $HEIGHT"
+}
+
+# Waits for process PID, a child of this shell, to end (up to SECONDS,
+# default 10) and sets EXIT_CODE to its exit code, or to "timeout". Not in a
+# $(...): only this shell can collect its child's exit code.
+wait_for_exit() {
+    local pid=$1 seconds=${2:-10}
+    EXIT_CODE=timeout
+    if wait_until "$seconds" is_gone "$pid"; then
+        wait "$pid" 2>/dev/null
+        EXIT_CODE=$?
+    fi
+}
+
+# True once PID has ended (a zombie counts as ended).
+is_gone() { [[ ! -e /proc/$1 ]] || grep -q '^State:.*Z' "/proc/$1/status" 2>/dev/null; }
+
+# The value of KEY in SECTION of the settings file; empty when absent.
+ini_value() {
+    awk -v section="[$1]" -v key="$2" '
+        /^\[/ { inside = ($0 == section); next }
+        inside && index($0, key "=") == 1 { print substr($0, length(key) + 2); exit }
+    ' "$INI" 2>/dev/null | tr -d '\r'
+}
+
+# Writes a settings file from standard input.
+write_ini() {
+    mkdir -p "$(dirname "$INI")"
+    cat >"$INI"
+}
+
+# True when the settings file holds every section the program saves.
+ini_complete() {
+    local section
+    for section in Window Timer0 Timer1 Timer2 Timer3 Timer4 Alarm0 Alarm1 Alarm2 Alarm3 Alarm4 \
+                   Alarm5 Alarm6 Alarm7 Alarm8 Alarm9 Signal Format Date Hand Dial Color Font; do
+        grep -qx "\[$section\]" "$INI" || return 1
+    done
+}
+
+# A screenshot of the whole screen, for a human to look at.
+screenshot() { import -window root "$1"; }
