@@ -94,6 +94,7 @@ Window* ScriptedDesktop::CreateClockWindow(WndProc proc, bool taskbarButton) {
     window = std::make_unique<ScriptedWindow>(*this, proc);
     window->taskbarButton = taskbarButton;
     window->surfaces = surfaces;
+    window->refuseTimers = refuseTimers;
     lastTaskbarButton = taskbarButton;
     window->SendMessage(WM_CREATE, 0, 0);
     return window.get();

@@ -134,6 +134,7 @@ public:
         LPARAM lParam;
     };
     bool otherInstanceRunning = false;
+    bool refuseTimers = false;  // handed to the window it creates
     Rect workArea{0, 0, 1024, 740};
     Point cursor{};
     std::map<int, bool> keysDown;

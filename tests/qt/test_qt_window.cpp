@@ -1,0 +1,243 @@
+// The clock window on Qt (offscreen): moves and sizes reported once and
+// before returning, window-manager moves reported too, painting through the
+// backing image, posted messages, close and destroy, the timer, the hit test
+// of the sizing frame, and the desktop's loop, quit and session end.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+#include <algorithm>
+#include <csignal>
+#include <memory>
+#include <vector>
+
+#include "platform/qt/qt_desktop.h"
+#include "platform/qt/qt_window.h"
+
+namespace {
+
+struct Received {
+    unsigned message;
+    WPARAM wParam;
+    LPARAM lParam;
+    Rect rectThen;  // GetWindowRect while the message was handled
+};
+
+std::vector<Received> gReceived;
+COLORREF gPaintColor = 0;
+bool gPaintDraws = false;
+
+LRESULT Recorder(Window& w, unsigned m, WPARAM wp, LPARAM lp) {
+    gReceived.push_back({m, wp, lp, w.GetWindowRect()});
+    switch (m) {
+    case WM_GETMINMAXINFO:
+        reinterpret_cast<MinMaxInfo*>(lp)->ptMinTrackSize = {30, 45};
+        return 0;
+    case WM_PAINT:
+        if (gPaintDraws) {
+            auto surface = w.BeginPaint();
+            surface->SelectBrush({false, gPaintColor});
+            surface->SelectPen({0, gPaintColor});
+            surface->Ellipse(2, 2, 6, 6);
+        } else {
+            w.BeginPaint();
+        }
+        return 0;
+    case WM_DESTROY:
+        TheDesktop().PostQuitMessage(0);
+        return 0;
+    default:
+        return w.DefWindowProc(m, wp, lp);
+    }
+}
+
+int Count(unsigned message) {
+    int n = 0;
+    for (const Received& r : gReceived) n += r.message == message;
+    return n;
+}
+
+void Settle() {
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+// Never destroyed: a QApplication torn down among the static destructors
+// crashes in Qt's own input-device cleanup.
+void EnsureApp() {
+    static int argc = 1;
+    static char name[] = "zentil-test";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = new QApplication(argc, argv);
+    (void)app;
+}
+
+class QtClockWindow : public testing::Test {
+protected:
+    void SetUp() override {
+        EnsureApp();
+        gReceived.clear();
+        gPaintDraws = false;
+        desktopOwner = std::make_unique<QtDesktop>();
+        InstallDesktop(&desktop());
+        window = static_cast<QtWindow*>(desktop().CreateClockWindow(Recorder, true));
+        Settle();
+        gReceived.clear();
+    }
+    void TearDown() override {
+        InstallDesktop(nullptr);
+        desktopOwner.reset();
+    }
+    QtDesktop& desktop() { return *desktopOwner; }
+
+    std::unique_ptr<QtDesktop> desktopOwner;  // after the application exists
+    QtWindow* window = nullptr;
+};
+
+TEST_F(QtClockWindow, SetWindowPosReportsMoveAndSizeOnceBeforeReturning) {
+    window->SetWindowPos(Band::TopMost, 120, 80, 85, 120);
+    ASSERT_EQ(Count(WM_MOVE), 1);
+    ASSERT_EQ(Count(WM_SIZE), 1);
+    const auto move = std::find_if(gReceived.begin(), gReceived.end(), [](auto& r) { return r.message == WM_MOVE; });
+    EXPECT_EQ(move->lParam, MakeLParam(120, 80));
+    EXPECT_EQ(move->rectThen, (Rect{120, 80, 205, 200})) << "the window is already there when told";
+    const auto size = std::find_if(gReceived.begin(), gReceived.end(), [](auto& r) { return r.message == WM_SIZE; });
+    EXPECT_EQ(size->lParam, MakeLParam(85, 120));
+    EXPECT_LT(move - gReceived.begin(), size - gReceived.begin());
+    Settle();
+    EXPECT_EQ(Count(WM_MOVE), 1) << "Qt's own events for the same geometry add nothing";
+    EXPECT_EQ(Count(WM_SIZE), 1);
+}
+
+TEST_F(QtClockWindow, AMoveWithoutResizeBringsOnlyTheMove) {
+    window->MoveWindow(10, 10, 85, 120);
+    gReceived.clear();
+    window->MoveWindow(40, 50, 85, 120);
+    EXPECT_EQ(Count(WM_MOVE), 1);
+    EXPECT_EQ(Count(WM_SIZE), 0);
+    window->MoveWindow(40, 50, 85, 120);
+    EXPECT_EQ(Count(WM_MOVE), 2) << "every placement reports its move";
+}
+
+TEST_F(QtClockWindow, AMoveByTheWindowManagerIsReported) {
+    window->MoveWindow(10, 10, 85, 120);
+    gReceived.clear();
+    window->move(300, 200);  // as a drag by the window manager ends
+    Settle();
+    ASSERT_EQ(Count(WM_MOVE), 1);
+    const auto move = std::find_if(gReceived.begin(), gReceived.end(), [](auto& r) { return r.message == WM_MOVE; });
+    EXPECT_EQ(move->lParam, MakeLParam(300, 200));
+    EXPECT_EQ(window->GetWindowRect(), (Rect{300, 200, 385, 320}));
+}
+
+TEST_F(QtClockWindow, TheProgramMayGoBelowTheMinimumTheUserCanDragTo) {
+    window->MoveWindow(10, 10, 85, 120);
+    EXPECT_EQ(window->minimumSize(), QSize(30, 45));
+    window->MoveWindow(10, 10, 20, 20);
+    EXPECT_EQ(window->GetWindowRect(), (Rect{10, 10, 30, 30}));
+}
+
+TEST_F(QtClockWindow, AFullPaintErasesToTheBackgroundAndDrawingOutsideItStays) {
+    window->MoveWindow(0, 0, 40, 30);
+    window->SetBackgroundColor(Rgb(255, 0, 0));
+    window->InvalidateRect();
+    Settle();
+    EXPECT_GE(Count(WM_PAINT), 1);
+    EXPECT_EQ(window->Image().pixelColor(20, 15), QColor(255, 0, 0));
+    {
+        auto dc = window->GetDC();
+        dc->SelectBrush({false, Rgb(0, 0, 255)});
+        dc->SelectPen({0, Rgb(0, 0, 255)});
+        dc->Ellipse(10, 10, 20, 20);
+    }
+    const int paints = Count(WM_PAINT);
+    window->repaint();  // an exposure: shown from the image, no new WM_PAINT
+    Settle();
+    EXPECT_EQ(Count(WM_PAINT), paints);
+    EXPECT_EQ(window->Image().pixelColor(15, 15), QColor(0, 0, 255));
+}
+
+TEST_F(QtClockWindow, PostedMessagesArriveLaterInOrder) {
+    window->PostMessage(WM_USER + 5, 1, 0);
+    window->PostMessage(WM_USER + 5, 2, 0);
+    EXPECT_EQ(Count(WM_USER + 5), 0);
+    Settle();
+    ASSERT_EQ(Count(WM_USER + 5), 2);
+    EXPECT_EQ(gReceived[gReceived.size() - 2].wParam, WPARAM{1});
+    EXPECT_EQ(gReceived.back().wParam, WPARAM{2});
+}
+
+TEST_F(QtClockWindow, ClosingGoesThroughWmCloseAndDestroysOnce) {
+    window->close();
+    EXPECT_EQ(Count(WM_CLOSE), 1);
+    EXPECT_EQ(Count(WM_DESTROY), 1);
+    EXPECT_TRUE(window->IsDestroyed());
+    EXPECT_FALSE(window->isVisible());
+    window->close();
+    window->DestroyWindow();
+    EXPECT_EQ(Count(WM_DESTROY), 1);
+}
+
+TEST_F(QtClockWindow, AltF4Closes) {
+    window->SendMessage(WM_SYSKEYDOWN, VK_F4, 0);
+    EXPECT_EQ(Count(WM_DESTROY), 1);
+}
+
+TEST_F(QtClockWindow, TheTimerDeliversItsIdentifierUntilKilled) {
+    ASSERT_TRUE(window->SetTimer(1, 20));
+    QElapsedTimer clock;
+    clock.start();
+    while (Count(WM_TIMER) < 3 && clock.elapsed() < 2000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_GE(Count(WM_TIMER), 3);
+    EXPECT_EQ(gReceived.back().wParam, WPARAM{1});
+    window->KillTimer(1);
+    gReceived.clear();
+    clock.restart();
+    while (clock.elapsed() < 100) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_EQ(Count(WM_TIMER), 0);
+}
+
+TEST_F(QtClockWindow, TheSizingFrameAnswersTheHitTestAtTheEdges) {
+    window->MoveWindow(100, 100, 85, 120);
+    const auto hit = [&](int x, int y) { return window->DefWindowProc(WM_NCHITTEST, 0, MakeLParam(100 + x, 100 + y)); };
+    EXPECT_EQ(hit(40, 60), HTCLIENT);
+    EXPECT_EQ(hit(0, 60), HTLEFT);
+    EXPECT_EQ(hit(84, 60), HTRIGHT);
+    EXPECT_EQ(hit(40, 0), HTTOP);
+    EXPECT_EQ(hit(40, 119), HTBOTTOM);
+    EXPECT_EQ(hit(0, 0), HTTOPLEFT);
+    EXPECT_EQ(hit(84, 119), HTBOTTOMRIGHT);
+    window->SetSizingFrame(false);
+    EXPECT_EQ(hit(0, 0), HTCLIENT);
+}
+
+TEST_F(QtClockWindow, TheBandFollowsSetWindowPos) {
+    window->SetWindowPos(Band::NotTopMost, 0, 0, 85, 120);
+    EXPECT_FALSE(window->windowFlags() & Qt::WindowStaysOnTopHint);
+    window->SetWindowPos(Band::TopMost, 0, 0, 85, 120);
+    EXPECT_TRUE(window->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(window->windowFlags() & Qt::FramelessWindowHint);
+}
+
+TEST_F(QtClockWindow, QuitFromInsideANestedLoopEndsTheMessageLoopWithItsCode) {
+    bool nestedEnded = false;
+    QTimer::singleShot(0, [&] {
+        QEventLoop nested;  // as a message box runs one
+        QTimer::singleShot(20, [&] { window->DestroyWindow(); });
+        nested.exec();
+        nestedEnded = true;
+    });
+    EXPECT_EQ(desktop().RunMessageLoop(), 0);
+    EXPECT_TRUE(nestedEnded);
+    EXPECT_EQ(Count(WM_DESTROY), 1);
+}
+
+TEST_F(QtClockWindow, SigtermAsksTheWindowToEndTheSession) {
+    std::raise(SIGTERM);
+    Settle();
+    EXPECT_EQ(Count(WM_QUERYENDSESSION), 1);
+    EXPECT_EQ(Count(WM_CLOSE), 0) << "this procedure leaves the answer to the default";
+}
+
+}  // namespace

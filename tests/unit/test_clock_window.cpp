@@ -1,0 +1,282 @@
+// The clock window's procedure on the scripted platform: creation and
+// destruction with the settings file, the move and size sequences, paint,
+// the drag rule, the context menu and the command dispatch.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "app/clock_window.h"
+#include "config/settings.h"
+#include "events/tick_state.h"
+#include "face/layout.h"
+#include "platform/profile.h"
+#include "res/context_menu.h"
+#include "support/clean_start.h"
+#include "support/recording_surface.h"
+#include "support/scripted_platform.h"
+
+namespace {
+
+int StoredInt(const char* section, const char* key) {
+    return GetPrivateProfileInt(section, key, -999, kSettingsFileName);
+}
+
+class ClockWindow : public testing::Test {
+protected:
+    void SetUp() override { CleanStart(); }
+
+    ScriptedWindow& Create() {
+        hwndMain = TheDesktop().CreateClockWindow(ClockWndProc, true);
+        return *p.desktop.window;
+    }
+
+    ScriptedPlatform p;
+};
+
+TEST_F(ClockWindow, CreationPlacesTheWindowFromTheFileAndWritesItsRectangle) {
+    WriteSettingsFile("[Window]\nxWindowOrg=2000\nyWindowOrg=2000\nxWindowSize=85\nyWindowSize=120\n"
+                      "[Format]\nfTopMost=0\n[Color]\nnColorBack=0x00336699\n");
+    ScriptedWindow& w = Create();
+    EXPECT_EQ(w.rect, (Rect{939, 620, 1024, 740}));
+    EXPECT_EQ(w.band, Band::NotTopMost);
+    EXPECT_EQ(w.background, COLORREF{0x336699});
+    EXPECT_FALSE(w.hasRegion);
+    EXPECT_EQ(StoredInt("Window", "xWindowOrg"), 939);
+    EXPECT_EQ(StoredInt("Window", "yWindowOrg"), 620);
+    EXPECT_EQ(cxClient, 85);
+    EXPECT_EQ(cyClient, 120);
+    ASSERT_GE(w.received.size(), 3u);
+    EXPECT_EQ(w.received[0], unsigned{WM_CREATE});
+    EXPECT_EQ(w.received[1], unsigned{WM_MOVE});
+    EXPECT_EQ(w.received[2], unsigned{WM_SIZE});
+}
+
+TEST_F(ClockWindow, ARoundWindowGetsTheEllipseOfItsSize) {
+    WriteSettingsFile("[Window]\nxWindowSize=100\nyWindowSize=140\nfRoundWindow=1\n");
+    ScriptedWindow& w = Create();
+    EXPECT_TRUE(w.hasRegion);
+    EXPECT_EQ(w.regionCx, 100);
+    EXPECT_EQ(w.regionCy, 140);
+    EXPECT_FALSE(w.resizable);
+}
+
+TEST_F(ClockWindow, DestructionSavesEverySettingKillsTheTimerAndQuitsWithZero) {
+    ScriptedWindow& w = Create();
+    w.SetTimer(1, 165);
+    w.SendMessage(WM_CLOSE, 0, 0);
+    EXPECT_TRUE(w.destroyed);
+    EXPECT_TRUE(w.timers.empty());
+    EXPECT_TRUE(p.desktop.quit);
+    EXPECT_EQ(p.desktop.exitCode, 0);
+    EXPECT_TRUE(SettingsFileComplete());
+    EXPECT_EQ(StoredInt("Format", "nIconDisplay"), 0);
+}
+
+TEST_F(ClockWindow, EndOfSessionClosesTheWindowBeforeAnswering) {
+    ScriptedWindow& w = Create();
+    EXPECT_EQ(w.SendMessage(WM_QUERYENDSESSION, 0, 0), 1);
+    EXPECT_TRUE(w.destroyed);
+    EXPECT_TRUE(p.desktop.quit);
+    EXPECT_TRUE(SettingsFileComplete());
+}
+
+TEST_F(ClockWindow, AResizeSavesTheRectangleAndPullsTheWindowBackUp) {
+    ScriptedWindow& w = Create();
+    w.MoveWindow(300, 600, 85, 200);
+    EXPECT_EQ(w.rect, (Rect{300, 540, 385, 740}));
+    EXPECT_EQ(StoredInt("Window", "yWindowOrg"), 540);
+    EXPECT_EQ(StoredInt("Window", "yWindowSize"), 200);
+    EXPECT_EQ(cyClient, 200);
+}
+
+TEST_F(ClockWindow, AMoveSavesTheNewPosition) {
+    ScriptedWindow& w = Create();
+    w.MoveWindow(412, 230, 85, 120);
+    EXPECT_EQ(StoredInt("Window", "xWindowOrg"), 412);
+    EXPECT_EQ(StoredInt("Window", "yWindowOrg"), 230);
+    EXPECT_EQ(Settings.xWindowOrg, 412);
+}
+
+TEST_F(ClockWindow, PaintDrawsTheLatestSampleAndRecordsWhatItDrew) {
+    std::vector<RecordingSurface*> painted;
+    p.desktop.surfaces = [&]() -> std::unique_ptr<Surface> {
+        auto surface = std::make_unique<RecordingSurface>();
+        painted.push_back(surface.get());
+        return surface;
+    };
+    ScriptedWindow& w = Create();
+    tNow = 1'700'000'123;
+    ptmNow = std::localtime(&tNow);
+    const std::tm sample = *ptmNow;
+    EXPECT_EQ(w.SendMessage(WM_PAINT, 0, 0), 0);
+    ASSERT_EQ(painted.size(), 1u);
+    EXPECT_EQ(nLastSec, sample.tm_sec);
+    EXPECT_EQ(nLastMin, sample.tm_min);
+    EXPECT_EQ(nLastHour, sample.tm_hour);
+}
+
+TEST_F(ClockWindow, APaintBeforeTheFirstSampleDrawsNothing) {
+    ScriptedWindow& w = Create();
+    nLastSec = -7;
+    ptmNow = nullptr;
+    EXPECT_EQ(w.SendMessage(WM_PAINT, 0, 0), 0);
+    EXPECT_EQ(nLastSec, -7);
+}
+
+TEST_F(ClockWindow, TheLeftButtonOnTheFaceDragsTheWindow) {
+    ScriptedWindow& w = Create();
+    EXPECT_EQ(w.SendMessage(WM_NCHITTEST, 0, MakeLParam(20, 20)), HTCLIENT);
+    p.desktop.keysDown[VK_LBUTTON] = true;
+    EXPECT_EQ(w.SendMessage(WM_NCHITTEST, 0, MakeLParam(20, 20)), HTCAPTION);
+}
+
+TEST_F(ClockWindow, TheMinimumTrackSizeFollowsTheShownComponents) {
+    WriteSettingsFile("[Format]\nfAnalogTime=1\nfDigitalDate=1\nfDigitalTime=1\n");
+    ScriptedWindow& w = Create();
+    MinMaxInfo info{};
+    EXPECT_EQ(w.SendMessage(WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info)), 0);
+    EXPECT_EQ(info.ptMinTrackSize.x, 30);
+    EXPECT_EQ(info.ptMinTrackSize.y, 45);
+    Settings.fAnalogTime = 0;
+    w.SendMessage(WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+    EXPECT_EQ(info.ptMinTrackSize.y, 15);
+}
+
+TEST_F(ClockWindow, TheContextMenuHoldsMenu109) {
+    const Menu expected = {{"&Timer...", 40002}, {"&Alarm...", 40003}, {"&Signal...", 40004},
+                           {nullptr, 0},         {"S&tyle...", 40013}, {"&Color...", 40008},
+                           {nullptr, 0},         {"A&bout...", 40009}, {"E&xit", 40011}};
+    const Menu& menu = ContextMenu();
+    ASSERT_EQ(menu.size(), expected.size());
+    for (std::size_t i = 0; i < menu.size(); ++i) {
+        EXPECT_EQ(menu[i].id, expected[i].id) << i;
+        if (expected[i].text == nullptr) {
+            EXPECT_EQ(menu[i].text, nullptr) << i;
+        } else {
+            ASSERT_NE(menu[i].text, nullptr) << i;
+            EXPECT_STREQ(menu[i].text, expected[i].text) << i;
+        }
+    }
+}
+
+TEST_F(ClockWindow, TheRightButtonOpensTheMenuAtThePointerAndRepaintsAfterwards) {
+    ScriptedWindow& w = Create();
+    w.MoveWindow(300, 200, 85, 120);
+    int invalidationsWhileOpen = -1;
+    p.modal.chooseFromMenu = [&](const ScriptedModal::MenuRun&) {
+        invalidationsWhileOpen = w.invalidations;
+        return 0;
+    };
+    const int before = w.invalidations;
+    EXPECT_EQ(w.SendMessage(WM_RBUTTONDOWN, 0, MakeLParam(10, -5)), 0);
+    ASSERT_EQ(p.modal.menus.size(), 1u);
+    EXPECT_EQ(p.modal.menus[0].align, MenuAlign::TopLeft);
+    EXPECT_EQ(p.modal.menus[0].x, 310);
+    EXPECT_EQ(p.modal.menus[0].y, 195);
+    EXPECT_EQ(p.modal.menus[0].menu.size(), ContextMenu().size());
+    EXPECT_EQ(invalidationsWhileOpen, before);
+    EXPECT_EQ(w.invalidations, before + 1);
+    EXPECT_TRUE(p.desktop.queue.empty()) << "dismissing sends nothing";
+}
+
+struct KeyCase {
+    WPARAM key;
+    bool shift;
+    bool opensMenu;
+};
+
+class ClockWindowKeys : public ClockWindow, public testing::WithParamInterface<KeyCase> {};
+
+TEST_P(ClockWindowKeys, ShiftF10OpensTheMenuAtTheClientCorner) {
+    const KeyCase& c = GetParam();
+    ScriptedWindow& w = Create();
+    w.MoveWindow(300, 200, 85, 120);
+    p.desktop.keysDown[VK_SHIFT] = c.shift;
+    w.SendMessage(WM_SYSKEYDOWN, c.key, 0);
+    ASSERT_EQ(p.modal.menus.size(), c.opensMenu ? 1u : 0u);
+    if (c.opensMenu) {
+        EXPECT_EQ(p.modal.menus[0].x, 300);
+        EXPECT_EQ(p.modal.menus[0].y, 200);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, ClockWindowKeys,
+                         testing::Values(KeyCase{VK_F10, true, true}, KeyCase{VK_F10, false, false},
+                                         KeyCase{VK_F4, true, false}));
+
+TEST_F(ClockWindow, ExitChosenFromTheMenuEndsTheProgram) {
+    ScriptedWindow& w = Create();
+    p.modal.chooseFromMenu = [](const ScriptedModal::MenuRun&) { return int{IDM_EXIT}; };
+    w.SendMessage(WM_RBUTTONDOWN, 0, 0);
+    EXPECT_FALSE(w.destroyed) << "the command arrives later, through the queue";
+    p.desktop.DispatchPending();
+    EXPECT_TRUE(w.destroyed);
+    EXPECT_TRUE(p.desktop.quit);
+    EXPECT_TRUE(SettingsFileComplete());
+}
+
+struct CommandCase {
+    unsigned message;
+    WPARAM command;
+    bool closes;
+};
+
+class ClockWindowCommands : public ClockWindow, public testing::WithParamInterface<CommandCase> {};
+
+TEST_P(ClockWindowCommands, OnlyTheWholeIdentifierOfExitCloses) {
+    const CommandCase& c = GetParam();
+    ScriptedWindow& w = Create();
+    w.SendMessage(c.message, c.command, 0);
+    EXPECT_EQ(w.destroyed, c.closes);
+    EXPECT_TRUE(p.modal.boxes.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, ClockWindowCommands,
+    testing::Values(CommandCase{WM_COMMAND, IDM_EXIT, true}, CommandCase{WM_SYSCOMMAND, IDM_EXIT, true},
+                    CommandCase{WM_COMMAND, IDM_EXIT | (1u << 16), false}, CommandCase{WM_COMMAND, 12345, false},
+                    CommandCase{WM_SYSCOMMAND, 0xF060, false}, CommandCase{WM_COMMAND, IDM_TIMER, false},
+                    CommandCase{WM_COMMAND, IDM_STYLE, false}));
+
+TEST_F(ClockWindow, AboutNamesTheProgramAndItsVersion) {
+    ScriptedWindow& w = Create();
+    EXPECT_EQ(w.SendMessage(WM_COMMAND, IDM_ABOUT, 0), 0);
+    ASSERT_EQ(p.modal.boxes.size(), 1u);
+    const std::string& text = p.modal.boxes[0].text;
+    EXPECT_EQ(text.substr(0, text.find('\n')), "Zentil Version 1.1.1.0");
+    EXPECT_EQ(p.modal.boxes[0].caption, "Zentil");
+    EXPECT_EQ(p.modal.boxes[0].owner, &w);
+    EXPECT_FALSE(w.destroyed);
+}
+
+TEST_F(ClockWindow, TheTrayIconsMenuRequestOpensMenu109AtTheCursor) {
+    ScriptedWindow& w = Create();
+    p.desktop.cursor = {1000, 730};
+    w.SendMessage(WM_USER, 1, WM_RBUTTONDOWN);
+    EXPECT_TRUE(p.modal.menus.empty());
+    p.desktop.DispatchPending();
+    ASSERT_EQ(p.modal.menus.size(), 1u);
+    EXPECT_EQ(p.modal.menus[0].align, MenuAlign::BottomRight);
+    EXPECT_EQ(p.modal.menus[0].menu.size(), ContextMenu().size());
+}
+
+TEST_F(ClockWindow, TheTimerRunsTheTick) {
+    ScriptedWindow& w = Create();
+    p.clock.now = 1'700'000'000;
+    EXPECT_EQ(w.SendMessage(WM_TIMER, 1, 0), 0);
+    EXPECT_EQ(tNow, 1'700'000'000);
+}
+
+TEST_F(ClockWindow, MouseMovesAndDisplayChangesReachThePlacement) {
+    WriteSettingsFile("[Window]\nxWindowOrg=900\nyWindowOrg=10\n[Format]\nnWindowMove=2\n");
+    ScriptedWindow& w = Create();
+    w.SendMessage(WM_MOUSEMOVE, MK_SHIFT, 0);
+    EXPECT_EQ(w.rect.left, 900) << "Shift lets the pointer onto the window";
+    w.SendMessage(WM_MOUSEMOVE, 0, 0);
+    EXPECT_EQ(w.rect.left, 39);
+    p.desktop.workArea = {0, 0, 2048, 740};
+    w.SendMessage(WM_DISPLAYCHANGE, 0, 0);
+    EXPECT_EQ(w.rect.left, 78);
+}
+
+}  // namespace
