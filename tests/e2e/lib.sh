@@ -75,7 +75,7 @@ e2e_start_clock() {
 
 # The first visible window of process PID whose title is NAME; empty if none.
 window_of() {
-    xdotool search --onlyvisible --pid "$1" --name "^$2\$" 2>/dev/null | head -n1
+    xdotool search --all --onlyvisible --pid "$1" --name "^$2\$" 2>/dev/null | head -n1
 }
 
 # Waits for a visible window titled NAME of process PID (default: the clock)
@@ -122,6 +122,10 @@ ini_value() {
         inside && index($0, key "=") == 1 { print substr($0, length(key) + 2); exit }
     ' "$INI" 2>/dev/null | tr -d '\r'
 }
+
+# True when KEY in SECTION holds VALUE; for wait_until, which needs a command
+# that looks again each time.
+ini_is() { [[ "$(ini_value "$1" "$2")" == "$3" ]]; }
 
 # Writes a settings file from standard input.
 write_ini() {

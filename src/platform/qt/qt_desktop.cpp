@@ -72,7 +72,12 @@ bool QtDesktop::AddTrayIcon(Window& window) {
 bool QtDesktop::DeleteTrayIcon(Window&) { return tray_.Remove(); }
 
 void QtDesktop::EndSession() {
-    if (window_ && !window_->IsDestroyed()) window_->SendMessage(WM_QUERYENDSESSION, 0, 0);
+    if (window_ && !window_->IsDestroyed()) {
+        window_->SendMessage(WM_QUERYENDSESSION, 0, 0);
+    } else {
+        // No clock window (the box of a second start is open): nothing to save.
+        QCoreApplication::exit(0);
+    }
 }
 
 void QtDesktop::WatchWorkArea() {

@@ -1,0 +1,50 @@
+# The real clock under Xvfb + openbox: where its window appears, that it is
+# above other windows, and that Exit from the context menu and a SIGTERM
+# both write the whole settings file and end with exit code 0.
+source "$(dirname "$0")/lib.sh"
+e2e_start_display
+
+# 1. No settings file: 85 × 120 at the work area's top-left corner, top-most.
+e2e_start_clock
+id=$(wait_for_window Zentil) || fail "no clock window"
+read -r x y w h < <(window_geometry "$id")
+[[ "$x $y $w $h" == "0 0 85 120" ]] || fail "window at $x,$y size ${w}x$h, expected 0,0 85x120"
+xprop -id "$id" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || fail "not in the top-most band"
+wait_until 5 ini_is Window xWindowSize 85 || fail "the rectangle was not written at creation"
+pass "first start: 85x120 at the top-left corner, above other windows"
+
+# 2. SIGTERM, as a desktop sends at log-out: everything saved, exit code 0.
+kill -TERM "$CLOCK_PID"
+wait_for_exit "$CLOCK_PID"
+[[ "$EXIT_CODE" == 0 ]] || fail "SIGTERM: exit code $EXIT_CODE"
+ini_complete || fail "SIGTERM: the settings file is incomplete: $(cat "$INI")"
+[[ "$(ini_value Window yWindowSize)" == 120 ]] || fail "SIGTERM: the window size was not saved"
+pass "SIGTERM saves every setting and exits 0"
+
+# 3. A stored rectangle is where the window appears; Exit from the menu saves and ends.
+write_ini <<'INI'
+[Window]
+xWindowOrg=300
+yWindowOrg=200
+xWindowSize=150
+yWindowSize=210
+[Format]
+fTopMost=0
+INI
+e2e_start_clock
+id=$(wait_for_window Zentil) || fail "no clock window with a stored rectangle"
+read -r x y w h < <(window_geometry "$id")
+[[ "$x $y $w $h" == "300 200 150 210" ]] || fail "window at $x,$y size ${w}x$h, expected 300,200 150x210"
+if xprop -id "$id" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE; then fail "fTopMost=0 but top-most"; fi
+pass "stored rectangle and band are applied"
+
+before=$(windows_of "$CLOCK_PID" | wc -l)
+xdotool mousemove 350 280 click 3
+wait_until 5 eval '(( $(windows_of "$CLOCK_PID" | wc -l) > before ))' || fail "the context menu did not open"
+screenshot "$E2E_TMP/menu.png"
+xdotool key x
+wait_for_exit "$CLOCK_PID"
+[[ "$EXIT_CODE" == 0 ]] || fail "Exit: exit code $EXIT_CODE"
+ini_complete || fail "Exit: the settings file is incomplete"
+[[ "$(ini_value Window xWindowOrg) $(ini_value Format fTopMost)" == "300 0" ]] || fail "Exit: wrong values saved"
+pass "E&xit from the context menu saves every setting and exits 0"

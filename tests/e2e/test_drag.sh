@@ -1,0 +1,24 @@
+# Pressing the left button on the face and moving the mouse moves the window;
+# the settings file then holds the new position.
+source "$(dirname "$0")/lib.sh"
+e2e_start_display
+
+e2e_start_clock
+id=$(wait_for_window Zentil) || fail "no clock window"
+wait_until 5 ini_is Window xWindowOrg 0 || fail "no position written at creation"
+xdotool mousemove 40 60 mousedown 1
+for step in 1 2 3 4 5 6 7 8 9 10; do
+    xdotool mousemove $((40 + step * 25)) $((60 + step * 15))
+    sleep 0.03
+done
+xdotool mouseup 1
+wait_until 5 eval 'ini_is Window xWindowOrg 250 && ini_is Window yWindowOrg 150' ||
+    fail "after the drag the file holds $(ini_value Window xWindowOrg),$(ini_value Window yWindowOrg), expected 250,150"
+read -r x y w h < <(window_geometry "$id")
+[[ "$x $y $w $h" == "250 150 85 120" ]] || fail "window at $x,$y size ${w}x$h after the drag"
+pass "a drag by the face moves the window and saves the position"
+
+kill -TERM "$CLOCK_PID"
+wait_for_exit "$CLOCK_PID"
+[[ "$EXIT_CODE" == 0 ]] || fail "exit code $EXIT_CODE"
+[[ "$(ini_value Window xWindowOrg)" == 250 ]] || fail "the final save lost the dragged position"
