@@ -30,6 +30,7 @@ xWindowSize=150
 yWindowSize=210
 [Format]
 fTopMost=0
+nWindowMove=0
 INI
 e2e_start_clock
 id=$(wait_for_window Zentil) || fail "no clock window with a stored rectangle"
