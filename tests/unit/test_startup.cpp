@@ -34,6 +34,15 @@ protected:
         return ZentilMain(1, argv);
     }
 
+    // Start-up's boxes all carry the caption "Zentil".
+    void ExpectOneBox(const std::string& text, MessageIcon icon, const Window* owner) {
+        ASSERT_EQ(p.modal.boxes.size(), 1u);
+        EXPECT_EQ(p.modal.boxes[0].text, text);
+        EXPECT_EQ(p.modal.boxes[0].caption, "Zentil");
+        EXPECT_EQ(p.modal.boxes[0].icon, icon);
+        EXPECT_EQ(p.modal.boxes[0].owner, owner);
+    }
+
     ScriptedPlatform p;
     int idleCalls = 0;
 };
@@ -67,11 +76,7 @@ TEST_F(Startup, ASecondCopyShowsTheMessageAndLeavesTheSettingsFileAlone) {
     WriteSettingsFile(before);
     p.desktop.otherInstanceRunning = true;
     EXPECT_EQ(Run(), 0);
-    ASSERT_EQ(p.modal.boxes.size(), 1u);
-    EXPECT_EQ(p.modal.boxes[0].text, "Zentil is already running.");
-    EXPECT_EQ(p.modal.boxes[0].caption, "Zentil");
-    EXPECT_EQ(p.modal.boxes[0].icon, MessageIcon::Information);
-    EXPECT_EQ(p.modal.boxes[0].owner, nullptr);
+    ExpectOneBox("Zentil is already running.", MessageIcon::Information, nullptr);
     EXPECT_EQ(p.desktop.window, nullptr) << "no window is created";
     EXPECT_EQ(idleCalls, 0) << "no message loop runs";
     EXPECT_EQ(SettingsFileText(), before);
@@ -86,11 +91,7 @@ TEST_F(Startup, ASecondCopyWithoutSettingsFileCreatesNone) {
 TEST_F(Startup, ARefusedTimerIsReportedAndEndsWithoutSavingTheSettings) {
     p.desktop.refuseTimers = true;
     EXPECT_EQ(Run(), 0);
-    ASSERT_EQ(p.modal.boxes.size(), 1u);
-    EXPECT_EQ(p.modal.boxes[0].text, "Too many clocks or timers!");
-    EXPECT_EQ(p.modal.boxes[0].caption, "Zentil");
-    EXPECT_EQ(p.modal.boxes[0].icon, MessageIcon::Warning);
-    EXPECT_EQ(p.modal.boxes[0].owner, p.desktop.window.get());
+    ExpectOneBox("Too many clocks or timers!", MessageIcon::Warning, p.desktop.window.get());
     EXPECT_EQ(idleCalls, 0);
     EXPECT_FALSE(p.desktop.window->destroyed);
     // Only the window rectangle was written, by the placement at creation.
