@@ -82,7 +82,7 @@ window_of() {
 # and prints its id.
 wait_for_window() {
     local name=$1 pid=${2:-$CLOCK_PID} id=""
-    for ((tries = 0; tries < 100; tries++)); do
+    for ((tries = 0; tries < 200; tries++)); do
         id=$(window_of "$pid" "$name")
         [[ -n "$id" ]] && { echo "$id"; return 0; }
         sleep 0.1

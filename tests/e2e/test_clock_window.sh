@@ -49,3 +49,39 @@ wait_for_exit "$CLOCK_PID"
 ini_complete || fail "Exit: the settings file is incomplete"
 [[ "$(ini_value Window xWindowOrg) $(ini_value Format fTopMost)" == "300 0" ]] || fail "Exit: wrong values saved"
 pass "E&xit from the context menu saves every setting and exits 0"
+
+# 4. Shift+F10 opens the menu at the client area's corner; Escape closes it
+#    without a command. Alt+F4 then closes the clock like Exit.
+e2e_start_clock
+id=$(wait_for_window Zentil) || fail "no clock window for the keyboard"
+xdotool windowactivate --sync "$id" 2>/dev/null || xdotool windowfocus --sync "$id"
+before=$(windows_of "$CLOCK_PID" | wc -l)
+xdotool key shift+F10
+wait_until 5 eval '(( $(windows_of "$CLOCK_PID" | wc -l) > before ))' || fail "Shift+F10 opened no menu"
+menu=$(windows_of "$CLOCK_PID" | grep -vx "$id" | head -n1)
+read -r mx my _ _ < <(window_geometry "$menu")
+[[ "$mx $my" == "300 200" ]] || fail "the menu opened at $mx,$my, not at the client corner 300,200"
+xdotool key Escape
+wait_until 5 eval '(( $(windows_of "$CLOCK_PID" | wc -l) == before ))' || fail "Escape left the menu open"
+kill -0 "$CLOCK_PID" || fail "Escape ended the clock"
+pass "Shift+F10 opens the menu at the client corner, Escape closes it"
+xdotool windowactivate --sync "$id" 2>/dev/null || xdotool windowfocus --sync "$id"
+xdotool key alt+F4
+wait_for_exit "$CLOCK_PID"
+[[ "$EXIT_CODE" == 0 ]] || fail "Alt+F4: exit code $EXIT_CODE"
+ini_complete || fail "Alt+F4: the settings file is incomplete"
+pass "Alt+F4 saves every setting and exits 0"
+
+# 5. A SIGTERM while the About box is open still saves everything and ends with 0.
+e2e_start_clock
+id=$(wait_for_window Zentil) || fail "no clock window for the About box"
+xdotool mousemove 350 280 click 3
+wait_until 5 eval '(( $(windows_of "$CLOCK_PID" | wc -l) > 1 ))' || fail "the context menu did not open"
+xdotool key b
+wait_until 5 eval '[[ -n "$(windows_of "$CLOCK_PID" | grep -vx "$id")" ]]' || fail "no About box"
+sed -i '/^\[Font\]/,$d' "$INI"  # so that only a full save can make it complete again
+kill -TERM "$CLOCK_PID"
+wait_for_exit "$CLOCK_PID"
+[[ "$EXIT_CODE" == 0 ]] || fail "SIGTERM with the About box open: exit code $EXIT_CODE"
+ini_complete || fail "SIGTERM with the About box open: the settings file is incomplete"
+pass "SIGTERM inside the About box's loop saves every setting and exits 0"

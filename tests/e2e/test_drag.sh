@@ -34,3 +34,24 @@ wait_for_exit "$CLOCK_PID"
 [[ "$EXIT_CODE" == 0 ]] || fail "exit code $EXIT_CODE"
 [[ "$(ini_value Window xWindowOrg),$(ini_value Window yWindowOrg)" == "250,498" ]] ||
     fail "the final save lost the position"
+
+# The rectangular window's edge is a sizing frame: dragging the bottom-right
+# corner makes it larger, and the file follows.
+e2e_start_clock
+id=$(wait_for_window Zentil) || fail "no clock window for the resize"
+read -r x y w h < <(window_geometry "$id")
+xdotool keydown shift mousemove $((x + w - 2)) $((y + h - 2))
+sleep 0.2
+xdotool mousedown 1
+for step in 1 2 3 4 5; do
+    xdotool mousemove $((x + w - 2 + step * 10)) $((y + h - 2 + step * 12))
+    sleep 0.03
+done
+sleep 0.2
+xdotool mouseup 1 keyup shift
+wait_until 5 eval 'ini_is Window xWindowSize 135 && ini_is Window yWindowSize 180' ||
+    fail "after the resize the file holds $(ini_value Window xWindowSize)x$(ini_value Window yWindowSize), expected 135x180"
+pass "the sizing frame resizes the window and the file follows"
+kill -TERM "$CLOCK_PID"
+wait_for_exit "$CLOCK_PID"
+[[ "$EXIT_CODE" == 0 ]] || fail "exit code $EXIT_CODE after the resize"

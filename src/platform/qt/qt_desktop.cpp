@@ -57,10 +57,12 @@ Point QtDesktop::GetCursorPos() {
 }
 
 bool QtDesktop::IsKeyDown(int virtualKey) {
+    // The state as of the event being handled, not of this instant: a Shift
+    // released right after F10 still counts for that F10.
     switch (virtualKey) {
     case VK_LBUTTON: return QGuiApplication::mouseButtons() & Qt::LeftButton;
-    case VK_SHIFT: return QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier;
-    case VK_CONTROL: return QGuiApplication::queryKeyboardModifiers() & Qt::ControlModifier;
+    case VK_SHIFT: return QGuiApplication::keyboardModifiers() & Qt::ShiftModifier;
+    case VK_CONTROL: return QGuiApplication::keyboardModifiers() & Qt::ControlModifier;
     default: return false;
     }
 }
