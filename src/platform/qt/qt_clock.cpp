@@ -18,4 +18,7 @@ void QtClock::Sleep(int milliseconds) {
 void QtClock::FlushToScreen(QWidget& widget) {
     widget.repaint();
     QGuiApplication::sync();
+    // The repaint used up the pending update: what the caller draws after
+    // the wait (the flash undone) must reach the screen with the next paint.
+    widget.update();
 }
