@@ -1,0 +1,55 @@
+# Helpers for the end-to-end tests of alarms (source after lib.sh): a
+# settings file with alarm 0 switched on every weekday, and the clock started
+# on a shifted clock so that the alarm's minute comes a few seconds later.
+
+FAKETIME_LIB=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1
+
+# write_alarm_ini HOUR MINUTE MESSAGE
+write_alarm_ini() {
+    write_ini <<INI
+[Alarm0]
+fAlarm=1
+szAlarmFile=Pi.wav
+nAlarmHour=$1
+nAlarmMin=$2
+fAlarmSu=1
+fAlarmMo=1
+fAlarmTu=1
+fAlarmWe=1
+fAlarmTh=1
+fAlarmFr=1
+fAlarmSa=1
+szAlarmMessage=$3
+INI
+}
+
+# start_clock_at "YYYY-MM-DD hh:mm:ss": the clock's wall time starts there (UTC)
+# and runs on in real time; its timers keep the real monotonic clock.
+start_clock_at() {
+    [[ -f "$FAKETIME_LIB" ]] || fail "libfaketime is not installed ($FAKETIME_LIB)"
+    TZ=UTC LD_PRELOAD="$FAKETIME_LIB" FAKETIME="@$1" FAKETIME_DONT_FAKE_MONOTONIC=1 \
+        "$ZENTIL" >"$E2E_TMP/clock.out" 2>"$E2E_TMP/clock.err" &
+    CLOCK_PID=$!
+    E2E_PIDS+=("$CLOCK_PID")
+}
+
+# The visible window of the clock titled exactly NAME (a regular
+# expression); --all, or xdotool would take any window of the process.
+clock_window_named() {
+    xdotool search --all --onlyvisible --pid "$CLOCK_PID" --name "^$1\$" 2>/dev/null | head -n1
+}
+# Waits up to SECONDS for it and prints its id.
+wait_for_clock_window() {
+    local name=$1 seconds=$2 id=""
+    for ((tries = 0; tries < seconds * 10; tries++)); do
+        id=$(clock_window_named "$name")
+        [[ -n "$id" ]] && { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+
+# Seconds since the epoch with fractions, for measuring delays.
+now() { date +%s.%N; }
+# within LOW HIGH VALUE: LOW <= VALUE <= HIGH, in decimals.
+within() { awk -v lo="$1" -v hi="$2" -v v="$3" 'BEGIN { exit !(v >= lo && v <= hi) }'; }

@@ -1,0 +1,36 @@
+# While an alarm box is open its sound plays: a playback stream exists on a
+# headless sound server and carries samples; after OK the stream is gone.
+source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/alarm_lib.sh"
+
+# A sound server of the test's own, in its own XDG_RUNTIME_DIR, with a null
+# sink whose monitor can be recorded.
+pulseaudio --daemonize=no -n --exit-idle-time=-1 --disallow-exit --log-target=file:"$E2E_TMP/pulse.log" \
+    --load=module-native-protocol-unix --load="module-null-sink sink_name=test_null" &
+E2E_PIDS+=($!)
+wait_until 10 pactl info >/dev/null 2>&1 || fail "the sound server did not start: $(cat "$E2E_TMP/pulse.log")"
+pactl set-default-sink test_null
+
+streams() { pactl list short sink-inputs 2>/dev/null; }
+playing() { [[ -n "$(streams)" ]]; }
+silent() { [[ -z "$(streams)" ]]; }
+
+e2e_start_display
+write_alarm_ini 7 30 'Wake up'
+start_clock_at "2027-03-15 07:29:57"
+wait_for_clock_window Zentil 10 >/dev/null || fail "the clock window did not appear"
+silent || fail "a stream plays before the alarm: $(streams)"
+
+box=$(wait_for_clock_window 'Zentil - Alarm\(0\)  07:30' 10) || fail "no alarm box"
+wait_until 3 playing || fail "no playback stream while the box is open"
+pass "stream while the box is open: $(streams | head -n1)"
+
+# Two seconds from the sink's monitor: the stream carries sound, not silence.
+timeout 2 parec -d test_null.monitor --latency-msec=50 --raw --format=s16le --channels=1 --rate=16000 >"$E2E_TMP/heard.raw"
+peak=$(sox -t raw -r 16000 -e signed -b 16 -c 1 "$E2E_TMP/heard.raw" -n stat 2>&1 | awk '/Maximum amplitude/ { print $3 }')
+within 0.05 1 "${peak:-0}" || fail "the stream is silent (peak ${peak:-none})"
+pass "the stream carries sound (peak $peak)"
+
+xdotool windowactivate --sync "$box" key Return 2>/dev/null
+wait_until 5 silent || fail "the stream outlived the box: $(streams)"
+pass "after OK no stream is left"
