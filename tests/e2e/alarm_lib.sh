@@ -33,22 +33,6 @@ start_clock_at() {
     E2E_PIDS+=("$CLOCK_PID")
 }
 
-# The visible window of the clock titled exactly NAME (a regular
-# expression); --all, or xdotool would take any window of the process.
-clock_window_named() {
-    xdotool search --all --onlyvisible --pid "$CLOCK_PID" --name "^$1\$" 2>/dev/null | head -n1
-}
-# Waits up to SECONDS for it and prints its id.
-wait_for_clock_window() {
-    local name=$1 seconds=$2 id=""
-    for ((tries = 0; tries < seconds * 10; tries++)); do
-        id=$(clock_window_named "$name")
-        [[ -n "$id" ]] && { echo "$id"; return 0; }
-        sleep 0.1
-    done
-    return 1
-}
-
 # Seconds since the epoch with fractions, for measuring delays.
 now() { date +%s.%N; }
 # within LOW HIGH VALUE: LOW <= VALUE <= HIGH, in decimals.

@@ -8,9 +8,9 @@ e2e_start_display
 write_alarm_ini 7 30 'Tea <b>now</b>'
 started=$(now)
 start_clock_at "2027-03-15 07:29:56"   # the minute comes 4 s after start
-wait_for_clock_window Zentil 10 >/dev/null || fail "the clock window did not appear"
+wait_for_window Zentil >/dev/null || fail "the clock window did not appear"
 
-box=$(wait_for_clock_window 'Zentil - Alarm\(0\)  07:30' 10) || fail "no alarm box within 10 s"
+box=$(wait_for_window 'Zentil - Alarm\(0\)  07:30') || fail "no alarm box within 10 s"
 delay=$(awk -v a="$started" -v b="$(now)" 'BEGIN { printf "%.2f", b - a }')
 within 3.9 5.0 "$delay" || fail "the box came $delay s after start, the minute at 4 s"
 pass "alarm box \"Zentil - Alarm(0)  07:30\" after $delay s (the minute at 4 s)"
@@ -20,5 +20,5 @@ xdotool windowactivate --sync "$box" key Return 2>/dev/null
 wait_until 5 no_alarm_box ||
     fail "the box did not close on Return"
 is_gone "$CLOCK_PID" && fail "the clock ended with the box"
-[[ -n "$(clock_window_named Zentil)" ]] || fail "the clock window is gone"
+[[ -n "$(window_of "$CLOCK_PID" Zentil)" ]] || fail "the clock window is gone"
 pass "OK closed the box; the clock runs on"

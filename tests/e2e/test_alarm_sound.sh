@@ -18,10 +18,10 @@ silent() { [[ -z "$(streams)" ]]; }
 e2e_start_display
 write_alarm_ini 7 30 'Wake up'
 start_clock_at "2027-03-15 07:29:57"
-wait_for_clock_window Zentil 10 >/dev/null || fail "the clock window did not appear"
+wait_for_window Zentil >/dev/null || fail "the clock window did not appear"
 silent || fail "a stream plays before the alarm: $(streams)"
 
-box=$(wait_for_clock_window 'Zentil - Alarm\(0\)  07:30' 10) || fail "no alarm box"
+box=$(wait_for_window 'Zentil - Alarm\(0\)  07:30') || fail "no alarm box"
 wait_until 3 playing || fail "no playback stream while the box is open"
 pass "stream while the box is open: $(streams | head -n1)"
 

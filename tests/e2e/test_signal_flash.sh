@@ -21,7 +21,7 @@ nColorBack=16777215
 INI
 started=$(now)
 start_clock_at "2027-03-15 07:59:58"   # 8 strokes from 08:00:00, a flash each second to 08:00:14
-clock=$(wait_for_clock_window Zentil 10) || fail "the clock window did not appear"
+clock=$(wait_for_window Zentil) || fail "the clock window did not appear"
 light() { within 0.5 1 "$(brightness "$clock")"; }
 wait_until 3 light || fail "the window is not mostly light before the signal ($(brightness "$clock"))"
 
