@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Remakes docs/screenshot.png: the real clock under Xvfb + openbox at a fixed
-# time (10:08:30 UTC, frozen by faketime), default settings, cropped to the
-# clock window.
+# time (10:08:30 UTC, frozen by faketime; the real monotonic clock keeps the
+# timers running), default settings, cropped to the clock window.
 #   scripts/screenshot.sh [path/to/zentil] [output.png]
 set -euo pipefail
 
@@ -13,9 +13,6 @@ for tool in Xvfb openbox faketime import xdotool convert; do
 done
 [ -x "$program" ] || { echo "screenshot: no program at $program (build it first)" >&2; exit 1; }
 
-display=90
-while [ -e "/tmp/.X$display-lock" ] || [ -e "/tmp/.X11-unix/X$display" ]; do display=$((display + 1)); done
-
 work=$(mktemp -d)
 pids=()
 cleanup() {
@@ -25,26 +22,31 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb ":$display" -screen 0 640x480x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+# Xvfb picks a free display itself and writes its number once it is ready.
+Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 pids+=($!)
-export DISPLAY=":$display"
-for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "screenshot: Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$(cat "$work/display")"
 openbox >"$work/openbox.log" 2>&1 &
 pids+=($!)
 sleep 0.5
 
-# A settings folder of its own: default settings, nothing of the user's touched.
-mkdir -p "$work/home" "$work/config" "$work/runtime"
+# A settings folder of its own: default settings in a window three times the
+# default size (same shape), nothing of the user's touched.
+mkdir -p "$work/home" "$work/config/zentil" "$work/runtime"
 chmod 700 "$work/runtime"
+printf '[Window]\r\nxWindowOrg=40\r\nyWindowOrg=40\r\nxWindowSize=255\r\nyWindowSize=360\r\n' \
+    >"$work/config/zentil/Zentil.ini"
 HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" \
     DBUS_SESSION_BUS_ADDRESS=disabled: QT_QPA_PLATFORM=xcb TZ=UTC \
     FAKETIME_DONT_FAKE_MONOTONIC=1 \
-    faketime '2026-12-20 10:08:30' "$program" >"$work/zentil.log" 2>&1 &
+    faketime -f '2026-12-20 10:08:30' "$program" >"$work/zentil.log" 2>&1 &
 pids+=($!)
 
 window=""
 for _ in $(seq 100); do
-    window=$(xdotool search --name '^Zentil$' 2>/dev/null | head -n 1 || true)
+    window=$(xdotool search --onlyvisible --name '^Zentil$' 2>/dev/null | head -n 1 || true)
     [ -n "$window" ] && break
     sleep 0.1
 done
