@@ -7,6 +7,7 @@
 #include "events/tick_state.h"
 #include "face/layout.h"
 #include "support/face_settings.h"
+#include "support/tm_record.h"
 
 namespace {
 LRESULT TickProc(Window& window, unsigned message, WPARAM wParam, LPARAM lParam) {
@@ -52,13 +53,7 @@ TickDriver::TickDriver(ScriptedPlatform& p) : platform(p), window(p.desktop, Tic
 }
 
 std::time_t TickDriver::At(int year, int month, int day, int hour, int minute, int second) {
-    std::tm t{};
-    t.tm_year = year - 1900;
-    t.tm_mon = month - 1;
-    t.tm_mday = day;
-    t.tm_hour = hour;
-    t.tm_min = minute;
-    t.tm_sec = second;
+    std::tm t = TmRecord(year, month, day, 0, hour, minute, second);  // timegm ignores the weekday
     return ::timegm(&t);
 }
 
