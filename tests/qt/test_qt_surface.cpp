@@ -183,6 +183,31 @@ TEST_F(QtSurfaceTest, OpaqueTextPaintsItsBoxTransparentOnlyItsGlyphs) {
     }
 }
 
+// Character heights of 48 in 50-unit bands, as the clock's lines have them:
+// the opaque box stays in the band, and a new line covers the one before.
+TEST_F(QtSurfaceTest, TextBoxKeepsToItsBandAndCoversThePreviousText) {
+    for (const char* face : {"Times New Roman", "Arial", "No Such Typeface Anywhere"}) {
+        auto draw = [face](QImage& image, const char* text) {
+            QtSurface surface(image, 1);
+            surface.SetIsotropicMapping(100, 150, 100, -150, 100, 150);  // 200 × 300, one pixel per unit
+            surface.SelectFont(Font(-48, face));
+            surface.SetBkColor(0x0000ff);
+            surface.DrawText(text, Rect{-100, -100, 100, -150}, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOCLIP);
+        };
+        QImage image = Filled(200, 300, qRgb(255, 255, 255));
+        draw(image, "12-20 Sep");
+        QRect box = BoundsOf(image, qRgb(255, 0, 0)) | BoundsOf(image, qRgb(0, 0, 0));
+        EXPECT_GE(box.top(), 250 - 1) << face;
+        EXPECT_LE(box.bottom(), 299) << face;
+        QImage over = Filled(200, 300, qRgb(255, 255, 255));
+        draw(over, "88:88:88");
+        draw(over, "11:11:11");
+        QImage alone = Filled(200, 300, qRgb(255, 255, 255));
+        draw(alone, "11:11:11");
+        EXPECT_EQ(over, alone) << face;
+    }
+}
+
 TEST_F(QtSurfaceTest, TextHeightFollowsTheMapping) {
     auto glyphHeight = [](int clientHeight) {
         QImage image = Filled(2 * clientHeight, clientHeight, qRgb(255, 255, 255));

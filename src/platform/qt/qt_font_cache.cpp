@@ -40,8 +40,9 @@ ResolvedFont Resolve(const QString& face, int pixelSize, bool bold, bool italic,
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     font.setItalic(italic);
-    QFontMetrics metrics(font);
-    return {font, metrics.ascent(), metrics.height()};
+    QString printable;
+    for (char16_t c = 0x21; c < 0x7f; ++c) printable += QChar(c);
+    return {font, QFontMetrics(font).tightBoundingRect(printable)};
 }
 
 std::map<Key, ResolvedFont>& Cache() {

@@ -133,15 +133,21 @@ void QtSurface::DrawText(std::string_view text, const Rect& logical, unsigned fo
     QRect band = ToImage(logical);
     QFontMetrics metrics(font.font);
     int width = metrics.horizontalAdvance(string);
+    // The box holds the ink of any ASCII text and of this text, so a new line
+    // covers the one before it.
+    QRect ownInk = metrics.tightBoundingRect(string);
+    QRect ink = font.ink | ownInk;
     int x = (format & DT_CENTER) ? band.x() + (band.width() - width) / 2 : band.x();
-    int y = (format & DT_VCENTER) ? band.y() + (band.height() - font.height) / 2 : band.y();
+    int y = (format & DT_VCENTER) ? band.y() + (band.height() - ink.height()) / 2 : band.y();
+    int boxLeft = x + std::min(0, ownInk.left());
+    int boxRight = x + std::max(width, ownInk.isEmpty() ? 0 : ownInk.right() + 1);
 
     QPainter painter;
     Begin(painter);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     if (!(format & DT_NOCLIP)) painter.setClipRect(band);
-    if (bkMode_ == BkMode::Opaque) painter.fillRect(QRect(x, y, width, font.height), ToQColor(bkColor_));
+    if (bkMode_ == BkMode::Opaque) painter.fillRect(QRect(boxLeft, y, boxRight - boxLeft, ink.height()), ToQColor(bkColor_));
     painter.setFont(font.font);
     painter.setPen(ToQColor(textColor_));
-    painter.drawText(QPoint(x, y + font.ascent), string);
+    painter.drawText(QPoint(x, y - ink.top()), string);
 }
