@@ -1,0 +1,58 @@
+# The clock kept current by its ticks looks exactly like a clock freshly
+# started at the same time: second by second, across two minute changes and
+# a full hour, the window's pixels end as a fresh paint draws them.
+source "$(dirname "$0")/lib.sh"
+
+FAKETIME_LIB=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1
+[[ -f "$FAKETIME_LIB" ]] || fail "libfaketime is not installed ($FAKETIME_LIB)"
+CLOCK_TIME="$E2E_TMP/clock-time"
+
+# set_time "YYYY-MM-DD hh:mm:ss": the clock's wall time, frozen there until set again.
+set_time() { echo "$1" >"$CLOCK_TIME.new" && mv "$CLOCK_TIME.new" "$CLOCK_TIME"; }
+
+start_clock_on_set_time() {
+    TZ=UTC LD_PRELOAD="$FAKETIME_LIB" FAKETIME_TIMESTAMP_FILE="$CLOCK_TIME" FAKETIME_NO_CACHE=1 \
+        FAKETIME_DONT_FAKE_MONOTONIC=1 "$ZENTIL" >"$E2E_TMP/clock.out" 2>"$E2E_TMP/clock.err" &
+    CLOCK_PID=$!
+    E2E_PIDS+=("$CLOCK_PID")
+}
+
+window_picture() { import -window "$1" "$2" 2>/dev/null; }
+
+e2e_start_display
+# A large window; no time signals, whose flashing would invert the picture at 11:00.
+write_ini <<'INI'
+[Window]
+xWindowOrg=100
+yWindowOrg=100
+xWindowSize=255
+yWindowSize=360
+[Signal]
+fSignal00=0
+fSignal30=0
+INI
+
+set_time "2026-12-20 10:58:58"
+start_clock_on_set_time
+clock=$(wait_for_window Zentil) || fail "the clock window did not appear"
+sleep 1
+for t in 10:58:59 10:59:00 10:59:01 10:59:02 10:59:58 10:59:59 11:00:00 11:00:01 11:00:30 11:01:00; do
+    set_time "2026-12-20 $t"
+    sleep 0.5  # three ticks or so
+done
+window_picture "$clock" "$E2E_TMP/ticked.png" || fail "no picture of the ticking clock"
+kill "$CLOCK_PID"
+wait_for_exit "$CLOCK_PID"
+[[ "$EXIT_CODE" == 0 ]] || fail "the first clock did not end cleanly ($EXIT_CODE)"
+
+start_clock_on_set_time  # still 11:01:00
+clock=$(wait_for_window Zentil) || fail "the fresh clock window did not appear"
+sleep 1
+window_picture "$clock" "$E2E_TMP/fresh.png" || fail "no picture of the fresh clock"
+
+differing=$(compare -metric AE "$E2E_TMP/ticked.png" "$E2E_TMP/fresh.png" "$E2E_TMP/diff.png" 2>&1) || true
+[[ "$differing" == 0 ]] || {
+    cp "$E2E_TMP/ticked.png" "$E2E_TMP/fresh.png" "$E2E_TMP/diff.png" /tmp/ 2>/dev/null
+    fail "$differing pixels differ between the ticked and the fresh clock at 11:01:00 (pictures in /tmp)"
+}
+pass "after the ticks from 10:58:58 to 11:01:00 the window equals a fresh paint"
