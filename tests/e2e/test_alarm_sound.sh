@@ -1,5 +1,6 @@
 # While an alarm box is open its sound plays: a playback stream exists on a
 # headless sound server and carries samples; after OK the stream is gone.
+# The clock runs in 2040, past the end of 32-bit seconds.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/alarm_lib.sh"
 
@@ -17,7 +18,7 @@ silent() { [[ -z "$(streams)" ]]; }
 
 e2e_start_display
 write_alarm_ini 7 30 'Wake up'
-start_clock_at "2027-03-15 07:29:57"
+start_clock_at "2040-02-29 07:29:57"   # past 2038: seconds are 64-bit
 wait_for_window Zentil >/dev/null || fail "the clock window did not appear"
 silent || fail "a stream plays before the alarm: $(streams)"
 
