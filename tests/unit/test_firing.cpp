@@ -422,3 +422,21 @@ TEST_F(Firing, AYearOfUnansweredAlarmsStaysBoundedAndStillRings) {
     EXPECT_EQ(EventBoxesOpen(), 0);
     EXPECT_EQ(p.modal.openBoxes, 0);
 }
+
+TEST_F(Signal, AResumedTickStrikesTheNewestSecondAgain) {
+    // A timer rings at 08:00:03 during a signal that strikes every second.
+    // The 03 tick strikes only after its box: nested ticks strike 04 and 05,
+    // and the box closed within 05, the waiting tick strikes 05 once more;
+    // 03 gets no stroke of its own.
+    Settings.nSignal00Interval = 0;
+    d.Start(Mar(15, 7, 59, 59));
+    StartTimer(0, 0);
+    tTimerEnd[0] = Mar(15, 8, 0, 3);
+    closeAt["Zentil - Timer(0)  0 min"] = {Mar(15, 8, 0, 5), 500};
+    d.RunUntil(Mar(15, 8, 0, 7));
+    std::vector<std::time_t> strokes;
+    for (const auto& c : SoundCalls(p.sound, Call::Play))
+        if (c.file == "Kaan.wav") strokes.push_back(c.at - Mar(15, 8, 0, 0));
+    EXPECT_EQ(strokes, (std::vector<std::time_t>{0, 1, 2, 4, 5, 5, 6}));
+    EXPECT_EQ(nSignalDone, 7);
+}
