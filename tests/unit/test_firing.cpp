@@ -440,3 +440,17 @@ TEST_F(Signal, AResumedTickStrikesTheNewestSecondAgain) {
     EXPECT_EQ(strokes, (std::vector<std::time_t>{0, 1, 2, 4, 5, 5, 6}));
     EXPECT_EQ(nSignalDone, 7);
 }
+
+TEST_F(Signal, ABoxClosedInSecondZeroOfTheHourStartsTheSignalAnew) {
+    // Alarm 07:59's box closes within 08:00:00, where a nested tick already
+    // started the signal and struck; the waiting tick starts it again from 0
+    // strokes, so second 0 sounds twice and all eight strokes follow.
+    SetAlarm(0, 7, 59, {1});
+    closeAt["Zentil - Alarm(0)  07:59"] = {Mar(15, 8, 0, 0), 900};
+    d.Start(Mar(15, 7, 58, 59));
+    d.RunUntil(Mar(15, 8, 1, 0));
+    std::vector<std::time_t> strokes;
+    for (const auto& c : SoundCalls(p.sound, Call::Play))
+        if (c.file == "Kaan.wav") strokes.push_back(c.at - Mar(15, 8, 0, 0));
+    EXPECT_EQ(strokes, (std::vector<std::time_t>{0, 0, 2, 4, 6, 8, 10, 12, 14}));
+}
