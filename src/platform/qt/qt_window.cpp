@@ -165,13 +165,20 @@ void QtWindow::ReportMove() {
 
 void QtWindow::ReportSize() {
     reportedSize_ = size();
-    const qreal ratio = devicePixelRatioF();
-    image_ = QImage(std::max(1, qRound(reportedSize_.width() * ratio)),
-                    std::max(1, qRound(reportedSize_.height() * ratio)), QImage::Format_RGB32);
-    image_.fill(background_);
+    FitImage();
     // The whole window is redrawn after every change of size.
     InvalidateRect();
     SendMessage(WM_SIZE, 0, MakeLParam(reportedSize_.width(), reportedSize_.height()));
+}
+
+void QtWindow::FitImage() {
+    const qreal ratio = devicePixelRatioF();
+    const QSize wanted(std::max(1, qRound(width() * ratio)), std::max(1, qRound(height() * ratio)));
+    if (image_.size() == wanted) return;
+    // A new size, or a screen of another pixel ratio: the picture is drawn anew.
+    image_ = QImage(wanted, QImage::Format_RGB32);
+    image_.fill(background_);
+    InvalidateRect();
 }
 
 void QtWindow::SetWindowPos(Band band, int x, int y, int cx, int cy) {
@@ -255,6 +262,7 @@ void QtWindow::DestroyWindow() {
 }
 
 std::unique_ptr<Surface> QtWindow::BeginPaint() {
+    FitImage();
     image_.fill(background_);
     return std::make_unique<QtSurface>(image_, devicePixelRatioF());
 }
@@ -282,6 +290,7 @@ void QtWindow::showEvent(QShowEvent*) {
 }
 
 void QtWindow::paintEvent(QPaintEvent*) {
+    FitImage();
     if (invalid_ && !destroyed_) {
         invalid_ = false;
         SendMessage(WM_PAINT, 0, 0);

@@ -71,6 +71,8 @@ private:
     void Place(int x, int y, int cx, int cy);
     void ReportMove();
     void ReportSize();
+    // The backing image at the client size × the current device-pixel ratio.
+    void FitImage();
     void AskMinimumSize(QSize wanted);
     void ApplyBand(Band band);
     // The hit-test result at a screen point, as the procedure answers it.
