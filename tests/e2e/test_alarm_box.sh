@@ -1,6 +1,7 @@
 # An alarm set in the settings file a minute ahead opens its box, titled
-# with the alarm's index and time, within about a second of the minute;
-# OK closes it and the clock runs on.
+# with the alarm's index and time, within about a second of the minute; the
+# clock keeps ticking and drawing inside the box's loop; OK closes it and the
+# clock runs on.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/alarm_lib.sh"
 
@@ -16,6 +17,16 @@ within 3.9 5.0 "$delay" || fail "the box came $delay s after start, the minute a
 pass "alarm box \"Zentil - Alarm(0)  07:30\" after $delay s (the minute at 4 s)"
 
 no_alarm_box() { [[ -z "$(xdotool search --onlyvisible --name '^Zentil - Alarm' 2>/dev/null)" ]]; }
+# The face as the X server has it, as a checksum.
+face() { xwd -silent -id "$clock" 2>/dev/null | md5sum; }
+clock=$(window_of "$CLOCK_PID" Zentil)
+xdotool windowmove --sync "$box" 600 400   # the box opens over the small clock
+sleep 0.3
+first=$(face)
+sleep 1.5
+[[ "$(face)" != "$first" ]] || fail "the face stood still while the box was open"
+pass "the face moves on while the box is open"
+
 xdotool windowactivate --sync "$box" key Return 2>/dev/null
 wait_until 5 no_alarm_box ||
     fail "the box did not close on Return"

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <csignal>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -28,6 +29,7 @@ struct Received {
 std::vector<Received> gReceived;
 COLORREF gPaintColor = 0;
 bool gPaintDraws = false;
+std::function<void()> gOnTimer;
 
 LRESULT Recorder(Window& w, unsigned m, WPARAM wp, LPARAM lp) {
     gReceived.push_back({m, wp, lp, w.GetWindowRect()});
@@ -47,6 +49,9 @@ LRESULT Recorder(Window& w, unsigned m, WPARAM wp, LPARAM lp) {
         return 0;
     case WM_DESTROY:
         TheDesktop().PostQuitMessage(0);
+        return 0;
+    case WM_TIMER:
+        if (gOnTimer) gOnTimer();
         return 0;
     default:
         return w.DefWindowProc(m, wp, lp);
@@ -79,6 +84,7 @@ protected:
         EnsureApp();
         gReceived.clear();
         gPaintDraws = false;
+        gOnTimer = nullptr;
         desktopOwner = std::make_unique<QtDesktop>();
         InstallDesktop(&desktop());
         window = static_cast<QtWindow*>(desktop().CreateClockWindow(Recorder, true));
@@ -196,6 +202,31 @@ TEST_F(QtClockWindow, TheTimerDeliversItsIdentifierUntilKilled) {
     clock.restart();
     while (clock.elapsed() < 100) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     EXPECT_EQ(Count(WM_TIMER), 0);
+}
+
+TEST_F(QtClockWindow, TheTimerFiresInsideALoopThatItsOwnMessageOpened) {
+    // Like a tick that opens a message box: the first timer message runs a
+    // nested loop for 300 ms, and the timer must keep coming inside it.
+    int depth = 0, nested = 0;
+    gOnTimer = [&] {
+        if (depth > 0) {
+            ++nested;
+            return;
+        }
+        ++depth;
+        QElapsedTimer open;
+        open.start();
+        while (open.elapsed() < 300) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        --depth;
+    };
+    ASSERT_TRUE(window->SetTimer(1, 20));
+    QElapsedTimer clock;
+    clock.start();
+    while (Count(WM_TIMER) < 1 && clock.elapsed() < 2000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    window->KillTimer(1);
+    EXPECT_GE(nested, 5);
+    // Not piled up either: about one per period.
+    EXPECT_LE(nested, 300 / 20 + 2);
 }
 
 TEST_F(QtClockWindow, TheSizingFrameAnswersTheHitTestAtTheEdges) {

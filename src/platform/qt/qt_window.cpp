@@ -258,7 +258,7 @@ void QtWindow::DestroyWindow() {
     destroyed_ = true;
     hide();
     SendMessage(WM_DESTROY, 0, 0);
-    for (auto& [id, timer] : timers_) timer.stop();
+    for (auto& [id, timer] : timers_) timer.timer.stop();
 }
 
 std::unique_ptr<Surface> QtWindow::BeginPaint() {
@@ -274,14 +274,15 @@ std::unique_ptr<Surface> QtWindow::GetDC() {
 }
 
 bool QtWindow::SetTimer(int id, int periodMs) {
-    QBasicTimer& timer = timers_[id];
-    timer.start(periodMs, Qt::PreciseTimer, this);
-    return timer.isActive();
+    WindowTimer& timer = timers_[id];
+    timer.periodMs = periodMs;
+    timer.timer.start(periodMs, Qt::PreciseTimer, this);
+    return timer.timer.isActive();
 }
 
 void QtWindow::KillTimer(int id) {
     const auto it = timers_.find(id);
-    if (it != timers_.end()) it->second.stop();
+    if (it != timers_.end()) it->second.timer.stop();
 }
 
 void QtWindow::showEvent(QShowEvent*) {
@@ -378,8 +379,13 @@ void QtWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void QtWindow::timerEvent(QTimerEvent* event) {
-    for (const auto& [id, timer] : timers_) {
-        if (timer.timerId() == event->timerId()) {
+    for (auto& [id, timer] : timers_) {
+        if (timer.timer.timerId() == event->timerId()) {
+            // Qt never delivers a timer again while its own event is still
+            // being handled, and a tick may wait in a message box's loop in
+            // which further ticks must run. Started anew, it is another timer
+            // of the same period, free to fire inside that loop.
+            timer.timer.start(timer.periodMs, Qt::PreciseTimer, this);
             SendMessage(WM_TIMER, static_cast<WPARAM>(id), 0);
             return;
         }

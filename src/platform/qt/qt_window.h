@@ -91,5 +91,9 @@ private:
     QSize reportedSize_;
     bool dragging_ = false;  // moving by hand where the window manager cannot
     QPoint dragOffset_;
-    std::map<int, QBasicTimer> timers_;
+    struct WindowTimer {
+        QBasicTimer timer;
+        int periodMs = 0;
+    };
+    std::map<int, WindowTimer> timers_;
 };
