@@ -58,12 +58,17 @@ e2e_start_display() {
     read -r -t 20 number <"$fifo" || fail "Xvfb did not start: $(cat "$E2E_TMP/xvfb.err")"
     export DISPLAY=":$number"
     unset WAYLAND_DISPLAY QT_QPA_PLATFORM
-    openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
+    # openbox runs the --startup command once it has finished starting and is
+    # about to handle requests; a window mapped before that may be dropped
+    # (its map request never answered), however early the WM check is set.
+    openbox --sm-disable --startup "touch $E2E_TMP/wm-ready" >"$E2E_TMP/openbox.log" 2>&1 &
     E2E_PIDS+=($!)
     wait_until 20 wm_ready || fail "openbox did not take over $DISPLAY"
 }
 
-wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+wm_ready() {
+    [[ -e "$E2E_TMP/wm-ready" ]] && xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
 
 # Starts the clock with the given arguments; CLOCK_PID is its PID. Standard
 # output and error go to $E2E_TMP/clock.out and clock.err.
