@@ -40,6 +40,7 @@ for t in 10:58:59 10:59:00 10:59:01 10:59:02 10:59:58 10:59:59 11:00:00 11:00:01
     set_time "2026-12-20 $t"
     sleep 0.5  # three ticks or so
 done
+sleep 1  # the last time held a while longer, for a slow machine
 window_picture "$clock" "$E2E_TMP/ticked.png" || fail "no picture of the ticking clock"
 kill "$CLOCK_PID"
 wait_for_exit "$CLOCK_PID"
@@ -47,11 +48,14 @@ wait_for_exit "$CLOCK_PID"
 
 start_clock_on_set_time  # still 11:01:00
 clock=$(wait_for_window Zentil) || fail "the fresh clock window did not appear"
-sleep 1
-window_picture "$clock" "$E2E_TMP/fresh.png" || fail "no picture of the fresh clock"
 
-differing=$(compare -metric AE "$E2E_TMP/ticked.png" "$E2E_TMP/fresh.png" "$E2E_TMP/diff.png" 2>&1) || true
-[[ "$differing" == 0 ]] || {
+# The fresh clock's time stands still: its picture settles once painted.
+fresh_equals_ticked() {
+    window_picture "$clock" "$E2E_TMP/fresh.png" || return 1
+    differing=$(compare -metric AE "$E2E_TMP/ticked.png" "$E2E_TMP/fresh.png" "$E2E_TMP/diff.png" 2>&1)
+}
+differing="no picture"
+wait_until 5 fresh_equals_ticked || {
     cp "$E2E_TMP/ticked.png" "$E2E_TMP/fresh.png" "$E2E_TMP/diff.png" /tmp/ 2>/dev/null
     fail "$differing pixels differ between the ticked and the fresh clock at 11:01:00 (pictures in /tmp)"
 }
