@@ -115,10 +115,16 @@ def targets(program, reference):
         rows.append(f"| {name} {rule} | {_fmt(value)} {unit} | {limit:.1f} {unit} | {met} |")
     day = program.results.get("day")
     if day:
-        growth = day["after"]["rss"] - day["start"]["rss"]
-        rows.append(f"| no growth after a simulated day (RSS) | {growth / 1024:+.1f} MB "
-                    f"| ≤ +1.0 MB | {'yes' if growth <= 1024 else '**no**'} |")
+        growth = day_growth_kb(day)
+        rows.append(f"| no growth through a simulated day (RSS, 6 h → 24 h) | {growth / 1024:+.2f} MB "
+                    f"| ≤ +0.5 MB | {'yes' if growth <= 512 else '**no**'} |")
     return rows
+
+
+def day_growth_kb(day):
+    """RSS growth from the 6-hour sample, when every path has run once, to the end of the day."""
+    by_hour = dict(day["samples"])
+    return by_hour[24]["rss"] - by_hour[6]["rss"]
 
 
 def write(path, programs, reference, clock, settings, idle_x):
@@ -154,18 +160,18 @@ def clock_extras(clock):
     lines = []
     day = clock.results.get("day")
     if day:
-        s, a = day["start"], day["after"]
         lines += [
             f"## {clock.name}: a simulated day",
             "",
-            f"{day['how']}: {day['ticks']} working ticks drawn, up to {day['last']}.",
+            f"{day['how']}: {day['ticks']} working ticks drawn, from {day['first']} to {day['last']} "
+            f"(clock time). At start: RSS {figures(clock)['rss']:.1f} MB without faketime, 10 s after start.",
             "",
-            "| | RSS MB | PSS MB | private MB |",
+            "| clock time since start | RSS MB | PSS MB | private MB |",
             "|---|---|---|---|",
-            f"| at start (10 s) | {_mb(s['rss']):.1f} | {_mb(s['pss']):.1f} | {_mb(s['private']):.1f} |",
-            f"| after the day | {_mb(a['rss']):.1f} | {_mb(a['pss']):.1f} | {_mb(a['private']):.1f} |",
-            "",
         ]
+        for hours, m in day["samples"]:
+            lines.append(f"| {hours:g} h | {_mb(m['rss']):.2f} | {_mb(m['pss']):.2f} | {_mb(m['private']):.2f} |")
+        lines.append("")
     micro = clock.results.get("micro")
     if micro:
         lines += [f"## {clock.name}: one tick on the real drawing surface (offscreen)", "",

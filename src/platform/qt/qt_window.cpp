@@ -10,8 +10,12 @@
 #include <QTimerEvent>
 #include <QWindow>
 #include <algorithm>
+#include <chrono>
+#include <utility>
 
+#include "platform/platform.h"
 #include "platform/qt/qt_surface.h"
+#include "platform/qt/qt_tick_trace.h"
 #include "platform/qt/x11_window_state.h"
 
 namespace {
@@ -136,6 +140,11 @@ bool QtWindow::event(QEvent* event) {
         const auto* posted = static_cast<PostedMessage*>(event);
         if (!destroyed_) SendMessage(posted->message, posted->wParam, posted->lParam);
         return true;
+    }
+    if (event->type() == QEvent::UpdateRequest && secondToTrace_ >= 0) {
+        const bool done = QWidget::event(event);  // paints and hands the pixels over
+        tick_trace::SecondShown(std::exchange(secondToTrace_, -1));
+        return done;
     }
     return QWidget::event(event);
 }
@@ -270,14 +279,25 @@ std::unique_ptr<Surface> QtWindow::BeginPaint() {
 std::unique_ptr<Surface> QtWindow::GetDC() {
     // Shown with the next paint of the widget, after the caller has drawn.
     update();
+    if (tick_trace::Enabled()) secondToTrace_ = TheClock().Time();
     return std::make_unique<QtSurface>(image_, devicePixelRatioF());
 }
 
 bool QtWindow::SetTimer(int id, int periodMs) {
     WindowTimer& timer = timers_[id];
     timer.periodMs = periodMs;
-    timer.timer.start(periodMs, Qt::PreciseTimer, this);
+    timer.phase = LockedPhaseFor(periodMs);
+    Arm(timer);
     return timer.timer.isActive();
+}
+
+void QtWindow::Arm(WindowTimer& timer) {
+    int delayMs = timer.periodMs;
+    if (timer.phase.ticksPerSecond != 0) {
+        const auto now = std::chrono::system_clock::now().time_since_epoch();
+        delayMs = MsToNextTick(timer.phase, std::chrono::duration_cast<std::chrono::microseconds>(now).count());
+    }
+    timer.timer.start(delayMs, Qt::PreciseTimer, this);
 }
 
 void QtWindow::KillTimer(int id) {
@@ -385,7 +405,7 @@ void QtWindow::timerEvent(QTimerEvent* event) {
             // being handled, and a tick may wait in a message box's loop in
             // which further ticks must run. Started anew, it is another timer
             // of the same period, free to fire inside that loop.
-            timer.timer.start(timer.periodMs, Qt::PreciseTimer, this);
+            Arm(timer);
             SendMessage(WM_TIMER, static_cast<WPARAM>(id), 0);
             return;
         }

@@ -9,8 +9,10 @@
 #include <QPoint>
 #include <QSize>
 #include <QWidget>
+#include <ctime>
 #include <map>
 
+#include "platform/tick_phase.h"
 #include "platform/window.h"
 
 class QtWindow final : public QWidget, public Window {
@@ -91,9 +93,15 @@ private:
     QSize reportedSize_;
     bool dragging_ = false;  // moving by hand where the window manager cannot
     QPoint dragOffset_;
+    // A period that divides a second closely ticks on a schedule locked to
+    // the wall clock's seconds, so each new second is drawn just after it
+    // begins; every tick arms the timer for the next place.
     struct WindowTimer {
         QBasicTimer timer;
         int periodMs = 0;
+        TickPhase phase;
     };
+    void Arm(WindowTimer& timer);
     std::map<int, WindowTimer> timers_;
+    std::time_t secondToTrace_ = -1;  // drawn by a tick, not yet shown
 };
