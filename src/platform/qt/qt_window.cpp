@@ -305,9 +305,12 @@ void QtWindow::KillTimer(int id) {
     if (it != timers_.end()) it->second.timer.stop();
 }
 
-void QtWindow::showEvent(QShowEvent*) {
-    // The window manager forgets the state whenever the window is unmapped.
-    SetSkipTaskbar(*this, !taskbarButton_);
+void QtWindow::setVisible(bool visible) {
+    QWidget::setVisible(visible);
+    // After showing, not before: Qt makes a new native window on the way after
+    // a band change, and the window manager forgets the state of an unmapped
+    // window anyway.
+    if (visible) SetSkipTaskbar(*this, !taskbarButton_);
 }
 
 void QtWindow::paintEvent(QPaintEvent*) {

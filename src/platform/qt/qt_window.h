@@ -51,6 +51,8 @@ public:
     bool SetTimer(int id, int periodMs) override;
     void KillTimer(int id) override;
 
+    void setVisible(bool visible) override;
+
     bool IsDestroyed() const { return destroyed_; }
     bool HasTaskbarButton() const { return taskbarButton_; }
     Band CurrentBand() const { return band_; }
@@ -58,7 +60,6 @@ public:
 
 protected:
     bool event(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QWidget>
+#include <QWindow>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -64,11 +65,19 @@ void ChangeNetWmState(xcb_connection_t* c, xcb_window_t window, bool add, xcb_at
                    reinterpret_cast<const char*>(&event));
     xcb_flush(c);
 }
+
+// The native window as it is now (the widget makes one if it has none yet).
+// Qt replaces it while showing after a change of the stays-on-top flag, and
+// then only the QWindow knows the new one.
+xcb_window_t NativeWindowOf(QWidget& widget) {
+    widget.winId();
+    return static_cast<xcb_window_t>(widget.windowHandle()->winId());
+}
 }  // namespace
 
 void SetSkipTaskbar(QWidget& window, bool skip) {
     xcb_connection_t* const c = X11Connection();
     if (c == nullptr) return;
-    ChangeNetWmState(c, static_cast<xcb_window_t>(window.winId()), skip, InternAtom(c, "_NET_WM_STATE_SKIP_TASKBAR"),
+    ChangeNetWmState(c, NativeWindowOf(window), skip, InternAtom(c, "_NET_WM_STATE_SKIP_TASKBAR"),
                      InternAtom(c, "_NET_WM_STATE_SKIP_PAGER"));
 }

@@ -1,0 +1,69 @@
+# A round window is clipped to its inscribed ellipse: the pointer outside the
+# ellipse is over the window behind. The rectangular window can be resized by
+# dragging its edge; the round one cannot.
+source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/clock_window.sh"
+
+# The window under the screen point X Y (the window manager's frame counts).
+window_at() {
+    xdotool mousemove "$1" "$2"
+    sleep 0.2
+    local WINDOW
+    eval "$(xdotool getmouselocation --shell | grep '^WINDOW=')"
+    echo "$WINDOW"
+}
+
+# Presses the left button at X Y, moves by DX DY in steps and releases. The
+# pauses give the window manager time to take the drag over.
+drag() {
+    xdotool mousemove "$1" "$2"
+    sleep 0.2
+    xdotool mousedown 1
+    sleep 0.5
+    local step
+    for step in 1 2 3 4; do
+        xdotool mousemove "$(($1 + $3 * step / 4))" "$(($2 + $4 * step / 4))"
+        sleep 0.2
+    done
+    sleep 0.3
+    xdotool mouseup 1
+    sleep 0.3
+}
+
+e2e_start_display
+xlogo -geometry 500x500+0+0 >/dev/null 2>&1 &  # the window behind the clock
+E2E_PIDS+=($!)
+wait_until 10 eval 'xdotool search --class xlogo >/dev/null' || fail "xlogo did not appear"
+sleep 0.5
+BEHIND=$(window_at 50 50)
+
+for topmost in 1 0; do  # without the top-most band, Qt replaces the native window while showing it
+    start_clock_with $'xWindowOrg=100\nyWindowOrg=100\nxWindowSize=85\nyWindowSize=120\nfRoundWindow=1' \
+        $'nWindowMove=0\nfTopMost='$topmost
+    expect_geometry "100 100 85 120" "round window"
+    CLOCK=$(window_at 142 160)
+    [[ "$CLOCK" != "$BEHIND" ]] || fail "the round window's centre is not over the clock"
+    for corner in "102 102" "182 102" "102 217" "182 217"; do
+        [[ "$(window_at $corner)" == "$BEHIND" ]] || fail "fTopMost $topmost: corner $corner is not over the window behind"
+    done
+    for edge in "101 160" "183 160" "142 101" "142 218"; do  # the ellipse touches the middle of each edge
+        [[ "$(window_at $edge)" == "$CLOCK" ]] || fail "fTopMost $topmost: $edge is outside the ellipse"
+    done
+    pass "fTopMost $topmost: round window, 85 x 120 ellipse; its corners belong to the window behind"
+
+    drag 142 217 40 30  # at the bottom edge: moves the round window instead of sizing it
+    expect_geometry "140 130 85 120" "dragging the round window's edge"
+    pass "fTopMost $topmost: the round window has no sizing frame"
+    stop_clock
+done
+
+start_clock_with $'xWindowOrg=100\nyWindowOrg=100\nxWindowSize=85\nyWindowSize=120\nfRoundWindow=0' $'nWindowMove=0'
+CLOCK=$(window_at 142 160)
+[[ "$(window_at 102 102)" == "$CLOCK" ]] || fail "the rectangular window's corner is not the clock"
+pass "rectangular window: its corners are its own"
+drag 183 218 40 30  # the bottom-right corner of the sizing frame
+expect_geometry "100 100 125 150" "after dragging the bottom-right corner"
+drag 101 160 -20 0  # the left edge
+expect_geometry "80 100 145 150" "after dragging the left edge"
+pass "the rectangular window is sized by dragging its edges; the settings file follows"
+stop_clock
