@@ -323,17 +323,26 @@ void QtWindow::paintEvent(QPaintEvent*) {
     painter.drawImage(rect(), image_);
 }
 
-void QtWindow::moveEvent(QMoveEvent*) {
-    // SetWindowPos and MoveWindow report their own moves; this one came from
-    // the window manager (a drag, a placement of its own).
-    if (placing_ == 0 && !destroyed_ && pos() != reportedPos_) ReportMove();
-}
-
-void QtWindow::resizeEvent(QResizeEvent*) {
-    if (placing_ == 0 && !destroyed_ && size() != reportedSize_) {
+void QtWindow::ReportOutsideChange() {
+    // SetWindowPos and MoveWindow report their own changes; these came from
+    // the window manager (a drag, a placement of its own). A minimised window
+    // reports nothing, so the settings keep the restored window's rectangle;
+    // what changed meanwhile is reported once it is restored.
+    if (placing_ != 0 || destroyed_ || isMinimized()) return;
+    if (pos() != reportedPos_) ReportMove();
+    if (size() != reportedSize_) {
         ReportSize();
         AskMinimumSize(size());
     }
+}
+
+void QtWindow::moveEvent(QMoveEvent*) { ReportOutsideChange(); }
+
+void QtWindow::resizeEvent(QResizeEvent*) { ReportOutsideChange(); }
+
+void QtWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) ReportOutsideChange();
 }
 
 void QtWindow::closeEvent(QCloseEvent* event) {

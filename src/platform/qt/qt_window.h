@@ -62,6 +62,7 @@ protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -74,6 +75,7 @@ private:
     void Place(int x, int y, int cx, int cy);
     void ReportMove();
     void ReportSize();
+    void ReportOutsideChange();
     // The backing image at the client size × the current device-pixel ratio.
     void FitImage();
     void AskMinimumSize(QSize wanted);
