@@ -1,0 +1,39 @@
+// A bare clock window on Qt whose band test_band.sh switches: it prints the
+// native window's id once shown, then for each line of standard input ("top"
+// or "normal") places the window in that band and prints the id again.
+#include <QApplication>
+#include <QSocketNotifier>
+#include <QWindow>
+#include <iostream>
+#include <string>
+
+#include "platform/qt/qt_window.h"
+
+namespace {
+LRESULT DefaultOnly(Window& window, unsigned message, WPARAM wParam, LPARAM lParam) {
+    return window.DefWindowProc(message, wParam, lParam);
+}
+
+void PrintId(const char* what, const QtWindow& window) {
+    std::cout << what << " 0x" << std::hex << window.windowHandle()->winId() << std::endl;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QtWindow window(DefaultOnly);
+    window.SetWindowPos(Band::TopMost, 100, 100, 85, 120);
+    window.show();
+    PrintId("shown", window);
+    QSocketNotifier input(0, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, [&] {
+        std::string line;
+        if (!std::getline(std::cin, line)) {
+            QCoreApplication::quit();
+            return;
+        }
+        window.SetWindowPos(line == "top" ? Band::TopMost : Band::NotTopMost, 100, 100, 85, 120);
+        PrintId("placed", window);
+    });
+    return QApplication::exec();
+}
