@@ -1,9 +1,9 @@
 #include "platform/qt/qt_sound.h"
 
-#include <QSoundEffect>
+#include <QCoreApplication>
 #include <QDir>
+#include <QLibrary>
 #include <QTemporaryFile>
-#include <QUrl>
 
 #include "platform/sound_files.h"
 #include "platform/wave.h"
@@ -17,7 +17,7 @@ QtSound::~QtSound() = default;
 void QtSound::PlaySound(const std::string& file, SoundMode mode) {
     StopSound();
     if (file.empty()) return;
-    loops_ = mode == SoundMode::Loop ? QSoundEffect::Infinite : 1;
+    loop_ = mode == SoundMode::Loop;
     const std::string found = FindSoundFile(file, folders_);
     // A file that is no WAVE would keep the player loading for ever.
     Start(!found.empty() && IsPlayableWaveFile(found) ? QString::fromStdString(found) : BuiltInBeep());
@@ -25,24 +25,31 @@ void QtSound::PlaySound(const std::string& file, SoundMode mode) {
 
 void QtSound::StopSound() {
     playing_.clear();
-    if (effect_) effect_->stop();
+    if (player_) player_->Stop();
 }
 
 void QtSound::Start(const QString& path) {
     if (path.isEmpty()) return;
-    if (!effect_) {
-        effect_ = std::make_unique<QSoundEffect>();
-        QObject::connect(effect_.get(), &QSoundEffect::statusChanged, effect_.get(),
-                         [this] { FallBackOnError(); });
-    }
     playing_ = path;
-    effect_->setSource(QUrl::fromLocalFile(path));
-    effect_->setLoopCount(loops_);
-    effect_->play();
+    if (!player_ && !moduleMissing_) player_ = LoadPlayer();
+    if (player_) player_->Play(path, loop_);
+}
+
+std::unique_ptr<AudioPlayer> QtSound::LoadPlayer() {
+    // Next to the program (the build tree), the build tree (tests), then where it is installed.
+    for (const QString& dir : {QCoreApplication::applicationDirPath(), QStringLiteral(ZENTIL_BUILD_AUDIO_DIR),
+                               QStringLiteral(ZENTIL_AUDIO_DIR)}) {
+        QLibrary module(dir + '/' + kAudioModuleName);
+        // Never unloaded: the player and Qt Multimedia stay for the rest of the run.
+        if (auto make = reinterpret_cast<MakeAudioPlayerFn>(module.resolve(kMakeAudioPlayer)))
+            return std::unique_ptr<AudioPlayer>(make([this] { FallBackOnError(); }));
+    }
+    moduleMissing_ = true;  // like a machine without audio: silent, and not searched again
+    return nullptr;
 }
 
 void QtSound::FallBackOnError() {
-    if (effect_->status() != QSoundEffect::Error || playing_.isEmpty()) return;
+    if (playing_.isEmpty()) return;
     const QString beep = BuiltInBeep();
     if (playing_ != beep) Start(beep);
 }

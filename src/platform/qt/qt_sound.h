@@ -1,6 +1,6 @@
 // Sound on Qt Multimedia: one sound at a time, once or in a loop. The player
-// is made when the first sound plays, so a clock that never rings never
-// loads the audio backend. A name that leads to no playable file plays the
+// and Qt Multimedia with it (the zentil_audio module) are loaded when the
+// first sound plays, so a clock that never rings never loads them. A name that leads to no playable file plays the
 // built-in beep instead: an alarm is never silent because its file moved.
 // Without an audio device nothing is heard and nothing fails or waits.
 #pragma once
@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/qt/qt_audio_player.h"
 
-class QSoundEffect;
 class QTemporaryFile;
 
 class QtSound final : public Sound {
@@ -34,11 +34,13 @@ public:
 private:
     QString BuiltInBeep();
     void Start(const QString& path);
+    std::unique_ptr<AudioPlayer> LoadPlayer();
     void FallBackOnError();
 
     std::vector<std::string> folders_;
-    std::unique_ptr<QSoundEffect> effect_;
+    std::unique_ptr<AudioPlayer> player_;
+    bool moduleMissing_ = false;
     std::unique_ptr<QTemporaryFile> beep_;
     QString playing_;
-    int loops_ = 1;
+    bool loop_ = false;
 };

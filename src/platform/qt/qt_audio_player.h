@@ -1,0 +1,22 @@
+// The player behind QtSound. It lives in a module of its own (zentil_audio),
+// loaded when the first sound plays, so that Qt Multimedia and the audio
+// libraries it pulls in are neither loaded nor relocated by a clock that
+// never rings.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class AudioPlayer {
+public:
+    virtual ~AudioPlayer() = default;
+    // Plays a WAVE file once or in a loop, replacing what plays.
+    virtual void Play(const QString& path, bool loop) = 0;
+    virtual void Stop() = 0;
+};
+
+// The module's one entry point: a player that calls onError whenever the
+// file it was given cannot be played.
+using MakeAudioPlayerFn = AudioPlayer* (*)(std::function<void()> onError);
+inline constexpr const char* kMakeAudioPlayer = "ZentilMakeAudioPlayer";
+inline constexpr const char* kAudioModuleName = "zentil_audio";
