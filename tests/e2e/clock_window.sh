@@ -46,3 +46,22 @@ expect_states() {
 has_state_as() {
     if [[ $1 == yes ]]; then has_state "$2"; else ! has_state "$2"; fi
 }
+
+# The window under the screen point X Y (the window manager's frame counts).
+window_at() {
+    xdotool mousemove "$1" "$2"
+    sleep 0.2
+    local WINDOW
+    eval "$(xdotool getmouselocation --shell | grep '^WINDOW=')"
+    echo "$WINDOW"
+}
+
+# A large window behind the window under test, at (0, 0)-(500, 500); BEHIND is
+# what window_at finds over it.
+start_behind_window() {
+    xlogo -geometry 500x500+0+0 >/dev/null 2>&1 &
+    E2E_PIDS+=($!)
+    wait_until 10 eval 'xdotool search --class xlogo >/dev/null' || fail "xlogo did not appear"
+    sleep 0.5
+    BEHIND=$(window_at 50 50)
+}

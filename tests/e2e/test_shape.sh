@@ -4,15 +4,6 @@
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/clock_window.sh"
 
-# The window under the screen point X Y (the window manager's frame counts).
-window_at() {
-    xdotool mousemove "$1" "$2"
-    sleep 0.2
-    local WINDOW
-    eval "$(xdotool getmouselocation --shell | grep '^WINDOW=')"
-    echo "$WINDOW"
-}
-
 # Presses the left button at X Y, moves by DX DY in steps and releases. The
 # pauses give the window manager time to take the drag over.
 drag() {
@@ -31,11 +22,7 @@ drag() {
 }
 
 e2e_start_display
-xlogo -geometry 500x500+0+0 >/dev/null 2>&1 &  # the window behind the clock
-E2E_PIDS+=($!)
-wait_until 10 eval 'xdotool search --class xlogo >/dev/null' || fail "xlogo did not appear"
-sleep 0.5
-BEHIND=$(window_at 50 50)
+start_behind_window
 
 for topmost in 1 0; do  # without the top-most band, Qt replaces the native window while showing it
     start_clock_with $'xWindowOrg=100\nyWindowOrg=100\nxWindowSize=85\nyWindowSize=120\nfRoundWindow=1' \

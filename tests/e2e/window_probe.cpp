@@ -1,6 +1,8 @@
-// A bare clock window on Qt whose band test_band.sh switches: it prints the
-// native window's id once shown, then for each line of standard input ("top"
-// or "normal") places the window in that band and prints the id again.
+// A bare clock window on Qt that end-to-end tests change while it is shown:
+// it prints the native window's id once shown, then for each line of standard
+// input applies it and prints the id again. "top" and "normal" place the
+// window in that band; "round" and "rect" give it the round or the
+// rectangular shape, as the Style dialog does.
 #include <QApplication>
 #include <QSocketNotifier>
 #include <QWindow>
@@ -32,8 +34,16 @@ int main(int argc, char** argv) {
             QCoreApplication::quit();
             return;
         }
-        window.SetWindowPos(line == "top" ? Band::TopMost : Band::NotTopMost, 100, 100, 85, 120);
-        PrintId("placed", window);
+        if (line == "top" || line == "normal") {
+            window.SetWindowPos(line == "top" ? Band::TopMost : Band::NotTopMost, 100, 100, 85, 120);
+        } else if (line == "round") {
+            window.SetSizingFrame(false);
+            window.SetEllipticRegion(85, 120);
+        } else if (line == "rect") {
+            window.SetSizingFrame(true);
+            window.ClearRegion();
+        }
+        PrintId("done", window);
     });
     return QApplication::exec();
 }
