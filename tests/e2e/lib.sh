@@ -36,10 +36,12 @@ fail() {
 
 pass() { echo "ok: $*"; }
 
-# Runs "$@" every 0.1 s until it succeeds; false after SECONDS (default 10).
+# Runs "$@" every 0.1 s until it succeeds; false after SECONDS (decimals
+# allowed).
 wait_until() {
     local seconds=$1; shift
-    local tries=$((seconds * 10))
+    local tries
+    tries=$(awk -v s="$seconds" 'BEGIN { printf "%d", s * 10 }')
     while ((tries-- > 0)); do
         "$@" && return 0
         sleep 0.1
@@ -104,6 +106,20 @@ wait_for_window() {
         id=$(window_of "$pid" "$name")
         [[ -n "$id" ]] && { echo "$id"; return 0; }
         sleep 0.1
+    done
+    return 1
+}
+
+# Moves the pointer to X Y with the button held and waits until the window
+# WINDOW has the geometry "X Y W H" in EXPECTED. The window manager takes the
+# pointer over only some time after the press and may miss motion before
+# that, so the pointer is nudged (X+1, then X) until the window follows.
+drag_to() {
+    local px=$1 py=$2 window=$3 expected=$4
+    xdotool mousemove "$px" "$py"
+    for ((tries = 0; tries < 20; tries++)); do
+        wait_until 0.3 eval '[[ "$(window_geometry "$window")" == "$expected" ]]' && return 0
+        xdotool mousemove $((px + 1)) "$py" sleep 0.05 mousemove "$px" "$py"
     done
     return 1
 }

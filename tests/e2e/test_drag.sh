@@ -12,43 +12,53 @@ sleep 0.2
 read -r x y w h < <(window_geometry "$id")
 [[ "$x $y" == "0 0" ]] || fail "with Shift held the window still escaped to $x,$y"
 xdotool mousedown 1
-for step in 1 2 3 4 5 6 7 8 9 10; do
-    xdotool mousemove $((40 + step * 25)) $((60 + step * 15))
-    sleep 0.03
+sleep 0.3  # the window manager takes the pointer over; a hand is no faster
+for step in 1 2 3 4 5; do
+    drag_to $((40 + step * 42)) $((60 + step * 18)) "$id" "$((step * 42)) $((step * 18)) 85 120" ||
+        fail "the window did not follow the drag at step $step ($(window_geometry "$id"))"
 done
-sleep 0.2  # let the window manager see the last motion before the release
 xdotool mouseup 1 keyup shift
-wait_until 5 eval 'ini_is Window xWindowOrg 250 && ini_is Window yWindowOrg 150' ||
-    fail "after the drag the file holds $(ini_value Window xWindowOrg),$(ini_value Window yWindowOrg), expected 250,150"
+wait_until 5 eval 'ini_is Window xWindowOrg 210 && ini_is Window yWindowOrg 90' ||
+    fail "after the drag the file holds $(ini_value Window xWindowOrg),$(ini_value Window yWindowOrg), expected 210,90"
 read -r x y w h < <(window_geometry "$id")
-[[ "$x $y $w $h" == "250 150 85 120" ]] || fail "window at $x,$y size ${w}x$h after the drag"
+[[ "$x $y $w $h" == "210 90 85 120" ]] || fail "window at $x,$y size ${w}x$h after the drag"
 pass "a drag by the face moves the window and saves the position"
 
 # Without Shift the pointer over the window makes it jump to the mirrored place.
 xdotool mousemove 300 600 sleep 0.2 mousemove 290 200
-wait_until 5 ini_is Window yWindowOrg 498 || fail "no escape: the file holds y $(ini_value Window yWindowOrg)"
+wait_until 5 ini_is Window yWindowOrg 558 || fail "no escape: the file holds y $(ini_value Window yWindowOrg)"
 pass "without Shift the window escapes the pointer"
 
 kill -TERM "$CLOCK_PID"
 wait_for_exit "$CLOCK_PID"
 [[ "$EXIT_CODE" == 0 ]] || fail "exit code $EXIT_CODE"
-[[ "$(ini_value Window xWindowOrg),$(ini_value Window yWindowOrg)" == "250,498" ]] ||
+[[ "$(ini_value Window xWindowOrg),$(ini_value Window yWindowOrg)" == "210,558" ]] ||
     fail "the final save lost the position"
 
 # The rectangular window's edge is a sizing frame: dragging the bottom-right
 # corner makes it larger, and the file follows.
+write_ini <<'INI'
+[Window]
+xWindowOrg=100
+yWindowOrg=100
+xWindowSize=85
+yWindowSize=120
+[Format]
+nWindowMove=0
+INI
 e2e_start_clock
 id=$(wait_for_window Zentil) || fail "no clock window for the resize"
 read -r x y w h < <(window_geometry "$id")
-xdotool keydown shift mousemove $((x + w - 2)) $((y + h - 2))
+[[ "$x $y $w $h" == "100 100 85 120" ]] || fail "the clock to resize is at $x,$y ${w}x$h"
+xdotool mousemove $((x + w - 2)) $((y + h - 2))
 sleep 0.2
 xdotool mousedown 1
+sleep 0.3
 for step in 1 2 3 4 5; do
-    xdotool mousemove $((x + w - 2 + step * 10)) $((y + h - 2 + step * 12))
-    sleep 0.03
+    drag_to $((x + w - 2 + step * 10)) $((y + h - 2 + step * 12)) "$id" "100 100 $((85 + step * 10)) $((120 + step * 12))" ||
+        fail "the window did not follow the resize at step $step ($(window_geometry "$id"))"
 done
-sleep 0.2
-xdotool mouseup 1 keyup shift
+xdotool mouseup 1
 wait_until 5 eval 'ini_is Window xWindowSize 135 && ini_is Window yWindowSize 180' ||
     fail "after the resize the file holds $(ini_value Window xWindowSize)x$(ini_value Window yWindowSize), expected 135x180"
 pass "the sizing frame resizes the window and the file follows"

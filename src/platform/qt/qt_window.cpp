@@ -160,9 +160,13 @@ void QtWindow::AskMinimumSize(QSize wanted) {
 void QtWindow::Place(int x, int y, int cx, int cy) {
     const QSize wanted(std::max(cx, 0), std::max(cy, 0));
     AskMinimumSize(wanted);
-    ++placing_;
-    setGeometry(x, y, wanted.width(), wanted.height());
-    --placing_;
+    // The same rectangle again (the clamp after a size change) asks nothing of
+    // the window manager: a request during its own move or resize would fight it.
+    if (geometry() != QRect(QPoint(x, y), wanted)) {
+        ++placing_;
+        setGeometry(x, y, wanted.width(), wanted.height());
+        --placing_;
+    }
     ReportMove();
     if (size() != reportedSize_) ReportSize();
 }
