@@ -10,6 +10,7 @@ id=$(wait_for_window Zentil) || fail "no clock window"
 read -r x y w h < <(window_geometry "$id")
 [[ "$x $y $w $h" == "0 0 85 120" ]] || fail "window at $x,$y size ${w}x$h, expected 0,0 85x120"
 xprop -id "$id" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || fail "not in the top-most band"
+if xprop -id "$id" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR; then fail "icon mode 0 without task-bar button"; fi
 wait_until 5 ini_is Window xWindowSize 85 || fail "the rectangle was not written at creation"
 pass "first start: 85x120 at the top-left corner, above other windows"
 
@@ -31,13 +32,15 @@ yWindowSize=210
 [Format]
 fTopMost=0
 nWindowMove=0
+nIconDisplay=2
 INI
 e2e_start_clock
 id=$(wait_for_window Zentil) || fail "no clock window with a stored rectangle"
 read -r x y w h < <(window_geometry "$id")
 [[ "$x $y $w $h" == "300 200 150 210" ]] || fail "window at $x,$y size ${w}x$h, expected 300,200 150x210"
 if xprop -id "$id" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE; then fail "fTopMost=0 but top-most"; fi
-pass "stored rectangle and band are applied"
+xprop -id "$id" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR || fail "icon mode 2 with a task-bar button"
+pass "stored rectangle, band and icon mode are applied"
 
 before=$(windows_of "$CLOCK_PID" | wc -l)
 xdotool mousemove 350 280 click 3
@@ -47,7 +50,8 @@ xdotool key x
 wait_for_exit "$CLOCK_PID"
 [[ "$EXIT_CODE" == 0 ]] || fail "Exit: exit code $EXIT_CODE"
 ini_complete || fail "Exit: the settings file is incomplete"
-[[ "$(ini_value Window xWindowOrg) $(ini_value Format fTopMost)" == "300 0" ]] || fail "Exit: wrong values saved"
+[[ "$(ini_value Window xWindowOrg) $(ini_value Format fTopMost) $(ini_value Format nIconDisplay)" == "300 0 2" ]] ||
+    fail "Exit: wrong values saved"
 pass "E&xit from the context menu saves every setting and exits 0"
 
 # 4. Shift+F10 opens the menu at the client area's corner; Escape closes it
