@@ -30,6 +30,17 @@ kill -0 "$first" 2>/dev/null || fail "the first clock ended"
 [[ -n "$(window_of "$first" Zentil)" ]] || fail "the first clock lost its window"
 pass "a second start shows the box, exits 0 and leaves the file alone"
 
+# A SIGTERM while the box waits (a log-out) ends the second start with 0 too.
+"$ZENTIL" >"$E2E_TMP/third.out" 2>"$E2E_TMP/third.err" &
+third=$!
+E2E_PIDS+=("$third")
+wait_for_window Zentil "$third" >/dev/null || fail "the third start showed no box"
+kill -TERM "$third"
+wait_for_exit "$third"
+[[ "$EXIT_CODE" == 0 ]] || fail "SIGTERM on the box: exit code $EXIT_CODE"
+[[ "$(sha256sum "$INI")" == "$sum_before" ]] || fail "SIGTERM on the box touched the settings file"
+pass "a SIGTERM while the box is open ends the second start with 0"
+
 kill -KILL "$first"
 wait "$first" 2>/dev/null
 e2e_start_clock
