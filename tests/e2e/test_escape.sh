@@ -11,6 +11,18 @@ point_at() {
     xdotool mousemove "$(($1 + 1))" "$(($2 + 1))"
 }
 
+# escape_at X Y "X Y CX CY" WHAT: the pointer moves over the window at X Y
+# until the window has jumped there (a busy display can be slow to deliver
+# the first motion), then the settings file must hold the new rectangle.
+escape_at() {
+    local try
+    for ((try = 0; try < 10; try++)); do
+        point_at "$(($1 + try))" "$2"
+        wait_until 1 geometry_is "$3" && break
+    done
+    expect_geometry "$3" "$4"
+}
+
 e2e_start_display
 start_strut_window
 set_strut 0 0 0 28  # work area (0, 0)-(1024, 740)
@@ -18,8 +30,7 @@ xdotool mousemove 500 400
 
 start_clock_with $'xWindowOrg=900\nyWindowOrg=10\nxWindowSize=85\nyWindowSize=120' $'nWindowMove=2'
 expect_geometry "900 10 85 120" "before the pointer comes"
-point_at 940 70
-expect_geometry "39 10 85 120" "horizontal escape"
+escape_at 940 70 "39 10 85 120" "horizontal escape"
 pass "horizontal: x 900 -> 39, stored"
 
 for key in shift ctrl; do
@@ -32,17 +43,14 @@ for key in shift ctrl; do
 done
 pass "with Shift or Ctrl held the pointer reaches the window"
 
-point_at 80 70
-expect_geometry "900 10 85 120" "escape back"
-point_at 940 70
-expect_geometry "39 10 85 120" "escape again"
+escape_at 80 70 "900 10 85 120" "escape back"
+escape_at 940 70 "39 10 85 120" "escape again"
 pass "a reflected window under the pointer jumps back at the next move"
 stop_clock
 
 xdotool mousemove 500 400
 start_clock_with $'xWindowOrg=300\nyWindowOrg=10\nxWindowSize=85\nyWindowSize=120' $'nWindowMove=1'
-point_at 340 60
-expect_geometry "300 610 85 120" "vertical escape"
+escape_at 340 60 "300 610 85 120" "vertical escape"
 pass "vertical: y 10 -> 610, stored"
 stop_clock
 
