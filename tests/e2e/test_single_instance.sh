@@ -27,7 +27,7 @@ wait_for_exit "$second"
 [[ "$(sha256sum "$INI")" == "$sum_before" && "$(stat -c %Y.%y "$INI")" == "$mtime_before" ]] ||
     fail "the second start touched the settings file"
 kill -0 "$first" 2>/dev/null || fail "the first clock ended"
-[[ -n "$(window_of "$first" Zentil)" ]] || fail "the first clock lost its window"
+wait_for_window Zentil "$first" >/dev/null || fail "the first clock lost its window"
 pass "a second start shows the box, exits 0 and leaves the file alone"
 
 # A SIGTERM while the box waits (a log-out) ends the second start with 0 too.
