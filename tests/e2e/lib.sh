@@ -115,11 +115,30 @@ wait_for_window() {
 # pointer over only some time after the press and may miss motion before
 # that, so the pointer is nudged (X+1, then X) until the window follows.
 drag_to() {
-    local px=$1 py=$2 window=$3 expected=$4
+    local px=$1 py=$2 window=$3 expected=$4 patience=${5:-20}
     xdotool mousemove "$px" "$py"
-    for ((tries = 0; tries < 20; tries++)); do
+    for ((tries = 0; tries < patience; tries++)); do
         wait_until 0.3 eval '[[ "$(window_geometry "$window")" == "$expected" ]]' && return 0
         xdotool mousemove $((px + 1)) "$py" sleep 0.05 mousemove "$px" "$py"
+    done
+    return 1
+}
+
+# Presses the left button at X0 Y0 and moves to X1 Y1 until WINDOW has the
+# geometry EXPECTED (see drag_to); the button stays down. When the window
+# manager did not take the gesture (under heavy load it sometimes refuses
+# the pointer grab), the button is released and the gesture tried again, as a
+# user would; three tries at most.
+press_and_drag_to() {
+    local x0=$1 y0=$2 x1=$3 y1=$4 window=$5 expected=$6 try start
+    start=$(window_geometry "$window")
+    for ((try = 0; try < 3; try++)); do
+        xdotool mousemove "$x0" "$y0" sleep 0.2 mousedown 1 sleep 0.3
+        drag_to "$x1" "$y1" "$window" "$expected" 6 && return 0
+        xdotool mouseup 1
+        sleep 0.5
+        # Only a gesture that did nothing at all is tried again.
+        [[ "$(window_geometry "$window")" == "$start" ]] || return 1
     done
     return 1
 }

@@ -11,9 +11,8 @@ xdotool keydown shift mousemove 40 60
 sleep 0.2
 read -r x y w h < <(window_geometry "$id")
 [[ "$x $y" == "0 0" ]] || fail "with Shift held the window still escaped to $x,$y"
-xdotool mousedown 1
-sleep 0.3  # the window manager takes the pointer over; a hand is no faster
-for step in 1 2 3 4 5; do
+press_and_drag_to 40 60 82 78 "$id" "42 18 85 120" || fail "the drag did not start ($(window_geometry "$id"))"
+for step in 2 3 4 5; do
     drag_to $((40 + step * 42)) $((60 + step * 18)) "$id" "$((step * 42)) $((step * 18)) 85 120" ||
         fail "the window did not follow the drag at step $step ($(window_geometry "$id"))"
 done
@@ -50,11 +49,9 @@ e2e_start_clock
 id=$(wait_for_window Zentil) || fail "no clock window for the resize"
 read -r x y w h < <(window_geometry "$id")
 [[ "$x $y $w $h" == "100 100 85 120" ]] || fail "the clock to resize is at $x,$y ${w}x$h"
-xdotool mousemove $((x + w - 2)) $((y + h - 2))
-sleep 0.2
-xdotool mousedown 1
-sleep 0.3
-for step in 1 2 3 4 5; do
+press_and_drag_to $((x + w - 2)) $((y + h - 2)) $((x + w + 8)) $((y + h + 10)) "$id" "100 100 95 132" ||
+    fail "the resize did not start ($(window_geometry "$id"))"
+for step in 2 3 4 5; do
     drag_to $((x + w - 2 + step * 10)) $((y + h - 2 + step * 12)) "$id" "100 100 $((85 + step * 10)) $((120 + step * 12))" ||
         fail "the window did not follow the resize at step $step ($(window_geometry "$id"))"
 done
