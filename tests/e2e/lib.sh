@@ -66,19 +66,6 @@ e2e_start_display() {
     openbox --sm-disable --startup "touch $E2E_TMP/wm-ready" >"$E2E_TMP/openbox.log" 2>&1 &
     E2E_PIDS+=($!)
     wait_until 20 wm_ready || fail "openbox did not take over $DISPLAY"
-    # openbox announces itself before its event loop runs, and a window mapped
-    # in between stays unmanaged until the next event reaches openbox. A probe
-    # window that openbox has managed shows that the loop runs; the probe is
-    # itself woken by changes of a root property.
-    xlogo -geometry 16x16+0+0 >/dev/null 2>&1 &
-    local probe=$!
-    wait_until 20 client_managed || fail "openbox manages no window on $DISPLAY"
-    kill "$probe" && wait "$probe" 2>/dev/null
-}
-
-client_managed() {
-    xprop -root -f _ZENTIL_E2E_WAKE 8s -set _ZENTIL_E2E_WAKE x
-    xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -q 'window id # 0x'
 }
 
 wm_ready() {
