@@ -34,7 +34,9 @@ void Put16(WaveBytes& out, std::uint16_t v) {
     out.push_back(static_cast<unsigned char>(v));
     out.push_back(static_cast<unsigned char>(v >> 8));
 }
-void PutTag(WaveBytes& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
+void PutTag(WaveBytes& out, const char (&tag)[5]) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<unsigned char>(tag[i]));
+}
 
 // Mono 16-bit PCM from samples in [-1, 1].
 WaveBytes EncodeWave(const std::vector<double>& samples) {
