@@ -28,6 +28,14 @@ bool DisplayAvailable(int argc, char** argv) {
     return false;
 }
 
+// The clock hands the display server a few kilobytes once a second. Through
+// shared memory Qt's X11 backing store waits for the server after every
+// flush, a round trip that costs three more wake-ups a second; over the
+// socket it does not wait. The user's own QT_XCB_NO_MITSHM wins.
+void SendImagesOverTheSocket() {
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
+}
+
 }  // namespace
 
 QIcon ProgramIcon() {
@@ -42,6 +50,7 @@ int RunOnQt(int argc, char** argv) {
         return 1;
     }
     PreferX11OnWayland();
+    SendImagesOverTheSocket();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zentil"));
     QApplication::setApplicationVersion(QStringLiteral(ZENTIL_VERSION));
