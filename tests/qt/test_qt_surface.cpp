@@ -4,7 +4,9 @@
 
 #include <QColor>
 #include <QImage>
+#include <QRegion>
 #include <cstring>
+#include <functional>
 #include <random>
 
 #include "gui_app.h"
@@ -238,3 +240,53 @@ TEST_F(QtSurfaceTest, MissingOrEmptyTypefaceFallsBackAndStillDraws) {
 }
 
 }  // namespace
+
+TEST_F(QtSurfaceTest, EveryChangedPixelLiesInAReportedArea) {
+    // The window repaints only what the surface reports; a pixel outside
+    // would stay stale on the screen.
+    struct Case {
+        const char* name;
+        std::function<void(QtSurface&)> draw;
+    };
+    const Point star[] = {{-60, 10}, {70, 40}, {-20, -80}, {5, 90}};
+    const Case cases[] = {
+        {"thin line", [](QtSurface& s) { s.SelectPen(Pen{0, 0x0000ff}); s.MoveTo(-90, -90); s.LineTo(80, 60); }},
+        {"wide line", [](QtSurface& s) { s.SelectPen(Pen{9, 0x0000ff}); s.MoveTo(-70, 0); s.LineTo(70, 5); }},
+        {"inverted line", [](QtSurface& s) {
+             s.SetROP2(RasterOp::Not); s.SelectPen(Pen{4, 0}); s.MoveTo(0, 0); s.LineTo(30, -95); }},
+        {"polygon", [&](QtSurface& s) {
+             s.SelectPen(Pen{6, 0xff0000}); s.SelectBrush(Brush{false, 0x00ff00}); s.Polygon(star, 4); }},
+        {"disc", [](QtSurface& s) { s.SelectPen(Pen{3, 0}); s.SelectBrush(Brush{false, 0x808080}); s.Ellipse(-40, 40, 10, -10); }},
+        {"inverted rectangle", [](QtSurface& s) { s.InvertRect(Rect{-50, 30, 60, -20}); }},
+        {"opaque text", [](QtSurface& s) {
+             s.SelectFont(Font(-48, "Times New Roman")); s.DrawText("12:34:56", Rect{-100, 20, 100, -30}, DT_CENTER | DT_VCENTER | DT_SINGLELINE); }},
+        {"unclipped italic text", [](QtSurface& s) {
+             LogFont f = Font(-60, "Arial"); f.lfItalic = 1; s.SelectFont(f); s.SetBkMode(BkMode::Transparent);
+             s.DrawText("Wy", Rect{-10, 5, 10, -5}, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOCLIP); }},
+    };
+    for (qreal dpr : {1.0, 1.5}) {
+        for (const Case& c : cases) {
+            const QImage before = Noise(static_cast<int>(200 * dpr), static_cast<int>(200 * dpr));
+            QImage image = before;
+            QRegion reported;
+            {
+                QtSurface surface(image, dpr, [&](const QRect& r) { reported += r; });
+                surface.SetIsotropicMapping(100, 100, 100, -100, 100, 100);
+                c.draw(surface);
+            }
+            int changed = 0, outside = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (image.pixel(x, y) != before.pixel(x, y)) {
+                        ++changed;
+                        outside += !reported.contains(QPoint(x, y));
+                    }
+            EXPECT_GT(changed, 0) << c.name << " at dpr " << dpr;
+            EXPECT_EQ(outside, 0) << c.name << " at dpr " << dpr;
+            // and the report stays near what changed, not the whole image
+            EXPECT_LT(reported.boundingRect().width() * reported.boundingRect().height(),
+                      image.width() * image.height())
+                << c.name << " at dpr " << dpr;
+        }
+    }
+}

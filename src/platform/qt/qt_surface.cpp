@@ -21,8 +21,8 @@ int RoundAway(double v) { return static_cast<int>(std::lround(v)); }
 
 }  // namespace
 
-QtSurface::QtSurface(QImage& image, qreal devicePixelRatio)
-    : image_(image), dpr_(devicePixelRatio > 0 ? devicePixelRatio : 1.0) {}
+QtSurface::QtSurface(QImage& image, qreal devicePixelRatio, DrawnFn drawn)
+    : image_(image), dpr_(devicePixelRatio > 0 ? devicePixelRatio : 1.0), drawn_(std::move(drawn)) {}
 
 QtSurface::~QtSurface() = default;
 
@@ -84,12 +84,20 @@ QPen QtSurface::QtPen() const {
     return pen;
 }
 
+void QtSurface::Drawn(const QRect& imagePixels, bool withPen) const {
+    if (!drawn_) return;
+    const int reach = withPen ? QtPen().width() / 2 + 1 : 0;
+    drawn_(imagePixels.adjusted(-reach, -reach, reach, reach) & image_.rect());
+}
+
 void QtSurface::MoveTo(int x, int y) { current_ = {x, y}; }
 
 void QtSurface::LineTo(int x, int y) {
     QPainter painter;
     Begin(painter);
-    painter.drawLine(ToImage(current_), ToImage(Point{x, y}));
+    const QPoint from = ToImage(current_), to = ToImage(Point{x, y});
+    painter.drawLine(from, to);
+    Drawn(QRect(from, to).normalized(), true);
     current_ = {x, y};
 }
 
@@ -101,6 +109,11 @@ void QtSurface::Polygon(const Point* points, int count) {
     QPainter painter;
     Begin(painter);
     painter.drawPolygon(device.data(), count);
+    const auto [xMin, xMax] = std::minmax_element(device.begin(), device.end(),
+                                                  [](QPoint a, QPoint b) { return a.x() < b.x(); });
+    const auto [yMin, yMax] = std::minmax_element(device.begin(), device.end(),
+                                                  [](QPoint a, QPoint b) { return a.y() < b.y(); });
+    Drawn(QRect(QPoint(xMin->x(), yMin->y()), QPoint(xMax->x(), yMax->y())), true);
 }
 
 void QtSurface::Ellipse(int left, int top, int right, int bottom) {
@@ -110,6 +123,7 @@ void QtSurface::Ellipse(int left, int top, int right, int bottom) {
     QPainter painter;
     Begin(painter);
     painter.drawEllipse(QRect(box.x(), box.y(), box.width() - 1, box.height() - 1));
+    Drawn(box, true);
 }
 
 void QtSurface::InvertRect(const Rect& logical) {
@@ -117,6 +131,7 @@ void QtSurface::InvertRect(const Rect& logical) {
     Begin(painter);
     painter.setCompositionMode(QPainter::RasterOp_NotDestination);
     painter.fillRect(ToImage(logical), Qt::black);
+    Drawn(ToImage(logical), false);
 }
 
 int QtSurface::FontPixels(const LogFont& font) const {
@@ -150,4 +165,6 @@ void QtSurface::DrawText(std::string_view text, const Rect& logical, unsigned fo
     painter.setFont(font.font);
     painter.setPen(ToQColor(textColor_));
     painter.drawText(QPoint(x, y - ink.top()), string);
+    QRect changed = QRect(boxLeft, y, boxRight - boxLeft, ink.height()) | ownInk.translated(x, y - ink.top());
+    Drawn(format & DT_NOCLIP ? changed : changed & band, false);
 }

@@ -10,6 +10,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <functional>
 
 #include "platform/isotropic_map.h"
 #include "platform/surface.h"
@@ -17,8 +18,10 @@
 class QtSurface final : public Surface {
 public:
     // image: Format_RGB32, client size × devicePixelRatio. The surface paints
-    // on it until destroyed.
-    QtSurface(QImage& image, qreal devicePixelRatio);
+    // on it until destroyed. drawn, when given, hears of the image pixels
+    // each drawing call may have changed, so that only those are shown anew.
+    using DrawnFn = std::function<void(const QRect& imagePixels)>;
+    QtSurface(QImage& image, qreal devicePixelRatio, DrawnFn drawn = {});
     ~QtSurface() override;
     QtSurface(const QtSurface&) = delete;
     QtSurface& operator=(const QtSurface&) = delete;
@@ -53,11 +56,14 @@ private:
     // tick while another one lives on the same image draws as well.
     void Begin(QPainter& painter) const;
     QPen QtPen() const;
+    // Reports a changed area, grown by the pen's reach beyond its outline.
+    void Drawn(const QRect& imagePixels, bool withPen) const;
     // The pixel size of a font record's character height in the current mapping.
     int FontPixels(const LogFont& font) const;
 
     QImage& image_;
     qreal dpr_;
+    DrawnFn drawn_;
     IsotropicMap map_;
     Pen pen_;
     Brush brush_;

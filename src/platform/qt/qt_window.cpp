@@ -281,10 +281,15 @@ std::unique_ptr<Surface> QtWindow::BeginPaint() {
 }
 
 std::unique_ptr<Surface> QtWindow::GetDC() {
-    // Shown with the next paint of the widget, after the caller has drawn.
-    update();
-    if (tick_trace::Enabled()) secondToTrace_ = TheClock().Time();
-    return std::make_unique<QtSurface>(image_, devicePixelRatioF());
+    // What the caller draws is shown with the next paint of the widget, which
+    // repaints only the areas drawn on.
+    return std::make_unique<QtSurface>(image_, devicePixelRatioF(), [this](const QRect& imagePixels) {
+        const qreal ratio = devicePixelRatioF();
+        update(QRectF(imagePixels.x() / ratio, imagePixels.y() / ratio, imagePixels.width() / ratio,
+                      imagePixels.height() / ratio)
+                   .toAlignedRect());
+        if (tick_trace::Enabled()) secondToTrace_ = TheClock().Time();
+    });
 }
 
 bool QtWindow::SetTimer(int id, int periodMs) {
