@@ -127,7 +127,8 @@ def day_growth_kb(day):
     return by_hour[24]["rss"] - by_hour[6]["rss"]
 
 
-def write(path, programs, reference, clock, settings, idle_x):
+def write(path, programs, reference, clock, settings, idle_x, levers=None):
+    """levers: a hand-kept file of earlier before/after measurements, appended as it is."""
     lines = [
         "# Benchmarks",
         "",
@@ -152,6 +153,9 @@ def write(path, programs, reference, clock, settings, idle_x):
     if clock and clock.results:
         lines += [f"## {clock.name}: targets", "", *targets(clock, reference), ""]
         lines += clock_extras(clock)
+    if levers:
+        with open(levers) as f:
+            lines += [f.read()]
     with open(path, "w") as f:
         f.write("\n".join(lines))
 
