@@ -13,16 +13,16 @@
 #include "platform/platform.h"
 
 namespace {
-// Steps 6 to 8: the second moved within the same minute.
+// The second moved within the same minute: only the seconds change.
 void DrawNewSecond(Surface& surface) {
     if (Settings.fSecDigital != 0 && Settings.fDigitalTime != 0) DrawDigitalTime(surface, *ptmNow);
     if (Settings.fSecAnalog != 0 && Settings.fAnalogTime != 0) MoveSecondHand(surface, ptmNow->tm_sec, nLastSec);
     nLastSec = ptmNow->tm_sec;
 }
 
-// Steps 9 to 13. The drawn time is recorded before the alarm check, so that
-// every nested tick of this minute takes the same-minute path and no alarm
-// or signal starts twice.
+// A new minute: hands and time redrawn, then alarms and signals. The drawn
+// time is recorded before the alarm check, so that every nested tick of this
+// minute takes the same-minute path and no alarm or signal starts twice.
 void DrawNewMinute(Window& window, Surface& surface) {
     if (Settings.fAnalogTime != 0) UpdateAnalogMinute(surface, *ptmNow, nLastSec, nLastMin, nLastHour);
     nLastSec = ptmNow->tm_sec;
@@ -33,7 +33,7 @@ void DrawNewMinute(Window& window, Surface& surface) {
     SignalStart(window, surface);
 }
 
-// Steps 14 and 15.
+// The running timers' remaining seconds, and the shown one's countdown line.
 void CountDown(Surface& surface) {
     for (int i = 0; i < 5; ++i) {
         if (fTimerRunning[i] == 1) nTimerRemain[i] = RemainingSeconds(tTimerEnd[i], tNow);
