@@ -54,8 +54,6 @@ public:
     void setVisible(bool visible) override;
 
     bool IsDestroyed() const { return destroyed_; }
-    bool HasTaskbarButton() const { return taskbarButton_; }
-    Band CurrentBand() const { return band_; }
     const QImage& Image() const { return image_; }
 
 protected:
