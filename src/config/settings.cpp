@@ -1,17 +1,17 @@
 #include "config/settings.h"
 
-SettingsRecord Settings = [] {
+namespace {
+SettingsRecord ProgramStartSettings() {
     SettingsRecord s{};
     s.fDigitalDate = 1;
     s.fDigitalTime = 1;
     return s;
-}();
-
-void ResetSettingsToProgramStart() {
-    Settings = SettingsRecord{};
-    Settings.fDigitalDate = 1;
-    Settings.fDigitalTime = 1;
 }
+}  // namespace
+
+SettingsRecord Settings = ProgramStartSettings();
+
+void ResetSettingsToProgramStart() { Settings = ProgramStartSettings(); }
 
 std::int32_t& AlarmWeekday(AlarmSlot& a, int wday) {
     std::int32_t* const days[7] = {&a.fAlarmSu, &a.fAlarmMo, &a.fAlarmTu, &a.fAlarmWe,
