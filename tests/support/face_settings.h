@@ -1,5 +1,5 @@
-// The documented defaults of the fields the clock face reads, for tests that
-// draw the face without loading a settings file.
+// Every default of a missing settings file, but no alarm, timer or signal set
+// up: the face draws as shipped, and each event test sets up only its own.
 #pragma once
 
 void SetFaceDefaults();

@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "config/settings.h"
 #include "events/tick.h"
 #include "events/tick_state.h"
 #include "face/layout.h"
@@ -41,7 +40,6 @@ void TickSurface::InvertRect(const Rect& logical) {
 TickDriver::TickDriver(ScriptedPlatform& p) : platform(p), window(p.desktop, TickProc) {
     ::setenv("TZ", "UTC", 1);
     ::tzset();
-    ResetSettingsToProgramStart();
     SetFaceDefaults();
     ResetTickState();
     ComputeFaceLayout(160, 230);
