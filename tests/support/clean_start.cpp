@@ -1,13 +1,12 @@
 #include "support/clean_start.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "app/clock_window.h"
 #include "config/settings.h"
 #include "events/tick_state.h"
 #include "platform/profile.h"
+#include "support/file_bytes.h"
 
 void CleanStart() {
     std::filesystem::remove(SettingsFilePath());
@@ -16,17 +15,9 @@ void CleanStart() {
     hwndMain = nullptr;
 }
 
-std::string SettingsFileText() {
-    std::ifstream in(SettingsFilePath(), std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+std::string SettingsFileText() { return ReadFileBytes(SettingsFilePath()); }
 
-void WriteSettingsFile(const std::string& text) {
-    std::filesystem::create_directories(std::filesystem::path(SettingsFilePath()).parent_path());
-    std::ofstream(SettingsFilePath(), std::ios::binary) << text;
-}
+void WriteSettingsFile(const std::string& text) { WriteFileBytes(SettingsFilePath(), text); }
 
 bool SettingsFileComplete() {
     const std::string text = SettingsFileText();

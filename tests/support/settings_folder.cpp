@@ -1,9 +1,9 @@
 #include "support/settings_folder.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
+
+#include "support/file_bytes.h"
 
 TestSettingsFolder::TestSettingsFolder() {
     const char* base = std::getenv("ZENTIL_TEST_ROOT");
@@ -26,14 +26,6 @@ TestSettingsFolder::~TestSettingsFolder() {
     std::filesystem::remove_all(root_, error);
 }
 
-std::string TestSettingsFolder::Read() const {
-    std::ifstream in(file(), std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
+std::string TestSettingsFolder::Read() const { return ReadFileBytes(file()); }
 
-void TestSettingsFolder::Write(const std::string& bytes) const {
-    std::filesystem::create_directories(file().parent_path());
-    std::ofstream(file(), std::ios::binary) << bytes;
-}
+void TestSettingsFolder::Write(const std::string& bytes) const { WriteFileBytes(file(), bytes); }

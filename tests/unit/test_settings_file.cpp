@@ -6,11 +6,11 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
-#include <sstream>
 
 #include "config/settings.h"
 #include "config/settings_file.h"
 #include "platform/profile.h"
+#include "support/file_bytes.h"
 #include "support/scripted_platform.h"
 #include "support/settings_folder.h"
 
@@ -26,12 +26,7 @@ protected:
     ScriptedWindow window{platform.desktop, Ignore};
 };
 
-std::string Golden(const char* name) {
-    std::ifstream in(std::string(ZENTIL_TEST_DATA) + "/" + name, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
+std::string Golden(const char* name) { return ReadFileBytes(std::filesystem::path(ZENTIL_TEST_DATA) / name); }
 
 std::int32_t FileInt(const char* section, const char* key) {
     return GetPrivateProfileInt(section, key, 12345, kSettingsFileName);
