@@ -204,6 +204,13 @@ struct Signal : Firing {
         }
         return seconds;
     }
+    // Seconds after t of every full-hour stroke sounded so far; other sounds left out.
+    std::vector<std::time_t> StrokesSince(std::time_t t) const {
+        std::vector<std::time_t> strokes;
+        for (const auto& c : SoundCalls(p.sound, Call::Play))
+            if (c.file == "Kaan.wav") strokes.push_back(c.at - t);
+        return strokes;
+    }
     static std::vector<int> Every(int step, int count) {
         std::vector<int> out;
         for (int i = 0; i < count; ++i) out.push_back(i * step);
@@ -434,10 +441,7 @@ TEST_F(Signal, AResumedTickStrikesTheNewestSecondAgain) {
     tTimerEnd[0] = Mar(15, 8, 0, 3);
     closeAt["Zentil - Timer(0)  0 min"] = {Mar(15, 8, 0, 5), 500};
     d.RunUntil(Mar(15, 8, 0, 7));
-    std::vector<std::time_t> strokes;
-    for (const auto& c : SoundCalls(p.sound, Call::Play))
-        if (c.file == "Kaan.wav") strokes.push_back(c.at - Mar(15, 8, 0, 0));
-    EXPECT_EQ(strokes, (std::vector<std::time_t>{0, 1, 2, 4, 5, 5, 6}));
+    EXPECT_EQ(StrokesSince(Mar(15, 8, 0, 0)), (std::vector<std::time_t>{0, 1, 2, 4, 5, 5, 6}));
     EXPECT_EQ(nSignalDone, 7);
 }
 
@@ -449,8 +453,5 @@ TEST_F(Signal, ABoxClosedInSecondZeroOfTheHourStartsTheSignalAnew) {
     closeAt["Zentil - Alarm(0)  07:59"] = {Mar(15, 8, 0, 0), 900};
     d.Start(Mar(15, 7, 58, 59));
     d.RunUntil(Mar(15, 8, 1, 0));
-    std::vector<std::time_t> strokes;
-    for (const auto& c : SoundCalls(p.sound, Call::Play))
-        if (c.file == "Kaan.wav") strokes.push_back(c.at - Mar(15, 8, 0, 0));
-    EXPECT_EQ(strokes, (std::vector<std::time_t>{0, 0, 2, 4, 6, 8, 10, 12, 14}));
+    EXPECT_EQ(StrokesSince(Mar(15, 8, 0, 0)), (std::vector<std::time_t>{0, 0, 2, 4, 6, 8, 10, 12, 14}));
 }
