@@ -27,10 +27,7 @@ INI
 # and runs on in real time; its timers keep the real monotonic clock.
 start_clock_at() {
     [[ -f "$FAKETIME_LIB" ]] || fail "libfaketime is not installed ($FAKETIME_LIB)"
-    TZ=UTC LD_PRELOAD="$FAKETIME_LIB" FAKETIME="@$1" FAKETIME_DONT_FAKE_MONOTONIC=1 \
-        "$ZENTIL" >"$E2E_TMP/clock.out" 2>"$E2E_TMP/clock.err" &
-    CLOCK_PID=$!
-    E2E_PIDS+=("$CLOCK_PID")
+    TZ=UTC LD_PRELOAD="$FAKETIME_LIB" FAKETIME="@$1" FAKETIME_DONT_FAKE_MONOTONIC=1 e2e_start_clock
 }
 
 # Seconds since the epoch with fractions, for measuring delays.
