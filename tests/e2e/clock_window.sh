@@ -14,12 +14,6 @@ INI
     W=$(wait_for_window Zentil) || fail "no clock window"
 }
 
-stop_clock() {
-    kill "$CLOCK_PID"
-    wait_for_exit "$CLOCK_PID"
-    [[ "$EXIT_CODE" == 0 ]] || fail "clock ended with $EXIT_CODE"
-}
-
 geometry_is() { [[ "$(window_geometry "$W")" == "$1" ]]; }
 
 # expect_geometry "X Y CX CY" WHAT: the window is there (within 5 s) and the

@@ -155,6 +155,14 @@ wait_for_exit() {
 # True once PID has ended (a zombie counts as ended).
 is_gone() { [[ ! -e /proc/$1 ]] || grep -q '^State:.*Z' "/proc/$1/status" 2>/dev/null; }
 
+# stop_clock [WHAT]: SIGTERM, as a desktop sends at log-out; the clock must
+# end with exit code 0.
+stop_clock() {
+    kill -TERM "$CLOCK_PID"
+    wait_for_exit "$CLOCK_PID"
+    [[ "$EXIT_CODE" == 0 ]] || fail "${1:+$1: }clock ended with $EXIT_CODE"
+}
+
 # The value of KEY in SECTION of the settings file; empty when absent.
 ini_value() {
     awk -v section="[$1]" -v key="$2" '

@@ -15,9 +15,7 @@ wait_until 5 ini_is Window xWindowSize 85 || fail "the rectangle was not written
 pass "first start: 85x120 at the top-left corner, above other windows"
 
 # 2. SIGTERM, as a desktop sends at log-out: everything saved, exit code 0.
-kill -TERM "$CLOCK_PID"
-wait_for_exit "$CLOCK_PID"
-[[ "$EXIT_CODE" == 0 ]] || fail "SIGTERM: exit code $EXIT_CODE"
+stop_clock SIGTERM
 ini_complete || fail "SIGTERM: the settings file is incomplete: $(cat "$INI")"
 [[ "$(ini_value Window yWindowSize)" == 120 ]] || fail "SIGTERM: the window size was not saved"
 pass "SIGTERM saves every setting and exits 0"
@@ -84,8 +82,6 @@ wait_until 5 eval '(( $(windows_of "$CLOCK_PID" | wc -l) > 1 ))' || fail "the co
 xdotool key b
 wait_until 5 eval '[[ -n "$(windows_of "$CLOCK_PID" | grep -vx "$id")" ]]' || fail "no About box"
 sed -i '/^\[Font\]/,$d' "$INI"  # so that only a full save can make it complete again
-kill -TERM "$CLOCK_PID"
-wait_for_exit "$CLOCK_PID"
-[[ "$EXIT_CODE" == 0 ]] || fail "SIGTERM with the About box open: exit code $EXIT_CODE"
+stop_clock "SIGTERM with the About box open"
 ini_complete || fail "SIGTERM with the About box open: the settings file is incomplete"
 pass "SIGTERM inside the About box's loop saves every setting and exits 0"

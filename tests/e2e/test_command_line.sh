@@ -24,9 +24,7 @@ e2e_start_clock --frobnicate extra
 wait_for_window Zentil >/dev/null || fail "the clock did not start with unknown arguments"
 grep -q -- '--frobnicate' "$E2E_TMP/clock.err" || fail "--frobnicate not named on standard error"
 grep -q -- 'extra' "$E2E_TMP/clock.err" || fail "extra not named on standard error"
-kill -TERM "$CLOCK_PID"
-wait_for_exit "$CLOCK_PID"
-[[ "$EXIT_CODE" == 0 ]] || fail "exit code $EXIT_CODE with unknown arguments"
+stop_clock "with unknown arguments"
 pass "unknown arguments are named as ignored and the clock starts"
 
 display=$DISPLAY
@@ -35,9 +33,7 @@ CLOCK_PID=$!
 E2E_PIDS+=("$CLOCK_PID")
 wait_for_window Zentil >/dev/null || fail "-display did not work"
 ! grep -q -- '-display' "$E2E_TMP/clock.err" || fail "-display named as ignored"
-kill -TERM "$CLOCK_PID"
-wait_for_exit "$CLOCK_PID"
-[[ "$EXIT_CODE" == 0 ]] || fail "exit code $EXIT_CODE with -display"
+stop_clock "with -display"
 pass "Qt's -display option works"
 
 dbus_after=$(pgrep -c -u "$(id -u)" dbus-daemon || true)

@@ -28,9 +28,7 @@ xdotool mousemove 300 600 sleep 0.2 mousemove 290 200
 wait_until 5 ini_is Window yWindowOrg 558 || fail "no escape: the file holds y $(ini_value Window yWindowOrg)"
 pass "without Shift the window escapes the pointer"
 
-kill -TERM "$CLOCK_PID"
-wait_for_exit "$CLOCK_PID"
-[[ "$EXIT_CODE" == 0 ]] || fail "exit code $EXIT_CODE"
+stop_clock "after the drag"
 [[ "$(ini_value Window xWindowOrg),$(ini_value Window yWindowOrg)" == "210,558" ]] ||
     fail "the final save lost the position"
 
@@ -59,6 +57,4 @@ xdotool mouseup 1
 wait_until 5 eval 'ini_is Window xWindowSize 135 && ini_is Window yWindowSize 180' ||
     fail "after the resize the file holds $(ini_value Window xWindowSize)x$(ini_value Window yWindowSize), expected 135x180"
 pass "the sizing frame resizes the window and the file follows"
-kill -TERM "$CLOCK_PID"
-wait_for_exit "$CLOCK_PID"
-[[ "$EXIT_CODE" == 0 ]] || fail "exit code $EXIT_CODE after the resize"
+stop_clock "after the resize"

@@ -42,9 +42,7 @@ for t in 10:58:59 10:59:00 10:59:01 10:59:02 10:59:58 10:59:59 11:00:00 11:00:01
 done
 sleep 1  # the last time held a while longer, for a slow machine
 window_picture "$clock" "$E2E_TMP/ticked.png" || fail "no picture of the ticking clock"
-kill "$CLOCK_PID"
-wait_for_exit "$CLOCK_PID"
-[[ "$EXIT_CODE" == 0 ]] || fail "the first clock did not end cleanly ($EXIT_CODE)"
+stop_clock "the first clock"
 
 start_clock_on_set_time  # still 11:01:00
 clock=$(wait_for_window Zentil) || fail "the fresh clock window did not appear"

@@ -47,7 +47,5 @@ e2e_start_clock
 wait_for_window Zentil >/dev/null || fail "no clock after the first was killed"
 box_count=$(xdotool search --onlyvisible --pid "$CLOCK_PID" 2>/dev/null | wc -l)
 [[ "$box_count" == 1 ]] || fail "the new clock shows $box_count windows, a box among them?"
-kill -TERM "$CLOCK_PID"
-wait_for_exit "$CLOCK_PID"
-[[ "$EXIT_CODE" == 0 ]] || fail "exit code $EXIT_CODE"
+stop_clock
 pass "a killed clock leaves no lock behind"
