@@ -1,8 +1,9 @@
 // Sound on Qt Multimedia: one sound at a time, once or in a loop. The player
 // and Qt Multimedia with it (the zentil_audio module) are loaded when the
-// first sound plays, so a clock that never rings never loads them. A name that leads to no playable file plays the
-// built-in beep instead: an alarm is never silent because its file moved.
-// Without an audio device nothing is heard and nothing fails or waits.
+// first sound plays, so a clock that never rings never loads them. A name
+// that leads to no playable file plays the built-in beep instead: an alarm is
+// never silent because its file moved. Without an audio device nothing is
+// heard and nothing fails or waits.
 #pragma once
 
 #include <QString>
