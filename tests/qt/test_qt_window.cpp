@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QScreen>
 #include <QTimer>
 #include <algorithm>
 #include <csignal>
@@ -142,6 +143,19 @@ TEST_F(QtClockWindow, TheProgramMayGoBelowTheMinimumTheUserCanDragTo) {
     EXPECT_EQ(window->minimumSize(), QSize(30, 45));
     window->MoveWindow(10, 10, 20, 20);
     EXPECT_EQ(window->GetWindowRect(), (Rect{10, 10, 30, 30}));
+}
+
+TEST_F(QtClockWindow, ASizeBeyondTheDesktopIsHeldToTheDesktop) {
+    // A damaged settings file: the window, its backing image and the size
+    // reported all stop at the desktop instead of taking gigabytes.
+    const QSize desktop = window->screen()->virtualSize();
+    window->MoveWindow(0, 0, 2000000000, 2000000000);
+    EXPECT_EQ(window->GetWindowRect(), (Rect{0, 0, desktop.width(), desktop.height()}));
+    ASSERT_GE(Count(WM_SIZE), 1);
+    const LPARAM size = gReceived.back().message == WM_SIZE ? gReceived.back().lParam : 0;
+    EXPECT_EQ(LoWord(size), desktop.width());
+    EXPECT_EQ(HiWord(size), desktop.height());
+    EXPECT_EQ(window->Image().size(), desktop * window->devicePixelRatioF());
 }
 
 TEST_F(QtClockWindow, AFullPaintErasesToTheBackgroundAndDrawingOutsideItStays) {

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegion>
+#include <QScreen>
 #include <QTimerEvent>
 #include <QWindow>
 #include <algorithm>
@@ -149,17 +150,25 @@ bool QtWindow::event(QEvent* event) {
     return QWidget::event(event);
 }
 
-void QtWindow::AskMinimumSize(QSize wanted) {
+QSize QtWindow::AskTrackSizes(QSize wanted) {
+    // The largest window is the whole desktop, unless the procedure says
+    // otherwise: a damaged settings file can ask for any size, and a window
+    // of that size would take its backing store's gigabytes.
+    const QSize desktop = screen() != nullptr ? screen()->virtualSize() : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     MinMaxInfo info{};
+    info.ptMaxTrackSize = {desktop.width(), desktop.height()};
     SendMessage(WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+    const QSize largest(std::max(info.ptMaxTrackSize.x, 1), std::max(info.ptMaxTrackSize.y, 1));
+    wanted = wanted.boundedTo(largest);
     // The smallest size the user can drag to; the program itself may go below it.
     setMinimumSize(std::min(info.ptMinTrackSize.x, wanted.width()),
                    std::min(info.ptMinTrackSize.y, wanted.height()));
+    setMaximumSize(largest);
+    return wanted;
 }
 
 void QtWindow::Place(int x, int y, int cx, int cy) {
-    const QSize wanted(std::max(cx, 0), std::max(cy, 0));
-    AskMinimumSize(wanted);
+    const QSize wanted = AskTrackSizes(QSize(std::max(cx, 0), std::max(cy, 0)));
     // The same rectangle again (the clamp after a size change) asks nothing of
     // the window manager: a request during its own move or resize would fight it.
     if (geometry() != QRect(QPoint(x, y), wanted)) {
@@ -341,7 +350,7 @@ void QtWindow::ReportOutsideChange() {
     if (pos() != reportedPos_) ReportMove();
     if (size() != reportedSize_) {
         ReportSize();
-        AskMinimumSize(size());
+        AskTrackSizes(size());
     }
 }
 

@@ -76,7 +76,9 @@ private:
     void ReportOutsideChange();
     // The backing image at the client size × the current device-pixel ratio.
     void FitImage();
-    void AskMinimumSize(QSize wanted);
+    // Asks WM_GETMINMAXINFO for the sizes the user can drag to; returns the
+    // wanted size held to the largest.
+    QSize AskTrackSizes(QSize wanted);
     void ApplyBand(Band band);
     // The hit-test result at a screen point, as the procedure answers it.
     LRESULT HitTest(QPoint global);
