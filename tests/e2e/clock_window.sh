@@ -16,13 +16,16 @@ INI
 
 geometry_is() { [[ "$(window_geometry "$W")" == "$1" ]]; }
 
-# expect_geometry "X Y CX CY" WHAT: the window is there (within 5 s) and the
-# settings file holds that rectangle.
+stored_rect() { echo "$(ini_value Window xWindowOrg) $(ini_value Window yWindowOrg) $(ini_value Window xWindowSize) $(ini_value Window yWindowSize)"; }
+stored_is() { [[ "$(stored_rect)" == "$1" ]]; }
+
+# expect_geometry "X Y CX CY" WHAT: the window is there and the settings file
+# holds that rectangle (each within 5 s). The X server has the new geometry
+# before the clock has read the window manager's notice of it, so the file
+# may follow a moment later.
 expect_geometry() {
     wait_until 5 geometry_is "$1" || fail "$2: window at $(window_geometry "$W"), not $1"
-    local stored
-    stored="$(ini_value Window xWindowOrg) $(ini_value Window yWindowOrg) $(ini_value Window xWindowSize) $(ini_value Window yWindowSize)"
-    [[ "$stored" == "$1" ]] || fail "$2: the settings file holds $stored, not $1"
+    wait_until 5 stored_is "$1" || fail "$2: the settings file holds $(stored_rect), not $1"
 }
 
 net_wm_state() { xprop -id "$W" _NET_WM_STATE; }

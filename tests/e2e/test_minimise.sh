@@ -5,7 +5,6 @@ source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/clock_window.sh"
 
 minimised() { has_state HIDDEN; }
-stored_rect() { echo "$(ini_value Window xWindowOrg) $(ini_value Window yWindowOrg) $(ini_value Window xWindowSize) $(ini_value Window yWindowSize)"; }
 
 e2e_start_display
 start_clock_with $'xWindowOrg=300\nyWindowOrg=200\nxWindowSize=85\nyWindowSize=120' $'nIconDisplay=0\nnWindowMove=0'
