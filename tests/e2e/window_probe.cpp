@@ -1,14 +1,16 @@
 // A bare clock window on Qt that end-to-end tests change while it is shown:
 // it prints the native window's id once shown, then for each line of standard
-// input applies it and prints the id again. "top" and "normal" place the
-// window in that band; "round" and "rect" give it the round or the
-// rectangular shape, as the Style dialog does.
+// input applies it through the program's own placement routines and prints
+// the id again. "top" and "normal" place the window in that band; "round"
+// and "rect" give it the round or the rectangular shape.
 #include <QApplication>
 #include <QSocketNotifier>
 #include <QWindow>
 #include <iostream>
 #include <string>
 
+#include "app/placement.h"
+#include "config/settings.h"
 #include "platform/qt/qt_window.h"
 
 namespace {
@@ -24,7 +26,11 @@ void PrintId(const char* what, const QtWindow& window) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QtWindow window(DefaultOnly);
-    window.SetWindowPos(Band::TopMost, 100, 100, 85, 120);
+    Settings.xWindowOrg = Settings.yWindowOrg = 100;
+    Settings.xWindowSize = 85;
+    Settings.yWindowSize = 120;
+    Settings.fTopMost = 1;
+    PlaceClockWindow(window);
     window.show();
     PrintId("shown", window);
     QSocketNotifier input(0, QSocketNotifier::Read);
@@ -35,13 +41,11 @@ int main(int argc, char** argv) {
             return;
         }
         if (line == "top" || line == "normal") {
-            window.SetWindowPos(line == "top" ? Band::TopMost : Band::NotTopMost, 100, 100, 85, 120);
-        } else if (line == "round") {
-            window.SetSizingFrame(false);
-            window.SetEllipticRegion(85, 120);
-        } else if (line == "rect") {
-            window.SetSizingFrame(true);
-            window.ClearRegion();
+            Settings.fTopMost = line == "top" ? 1 : 0;
+            PlaceClockWindow(window);
+        } else if (line == "round" || line == "rect") {
+            Settings.fRoundWindow = line == "round" ? 1 : 0;
+            ApplyWindowShape(window);
         }
         PrintId("done", window);
     });
