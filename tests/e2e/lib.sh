@@ -189,6 +189,3 @@ ini_complete() {
         grep -qx "\[$section\]" "$INI" || return 1
     done
 }
-
-# A screenshot of the whole screen, for a human to look at.
-screenshot() { import -window root "$1"; }

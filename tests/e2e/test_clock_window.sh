@@ -43,7 +43,6 @@ pass "stored rectangle, band and icon mode are applied"
 before=$(windows_of "$CLOCK_PID" | wc -l)
 xdotool mousemove 350 280 click 3
 wait_until 5 eval '(( $(windows_of "$CLOCK_PID" | wc -l) > before ))' || fail "the context menu did not open"
-screenshot "$E2E_TMP/menu.png"
 xdotool key x
 wait_for_exit "$CLOCK_PID"
 [[ "$EXIT_CODE" == 0 ]] || fail "Exit: exit code $EXIT_CODE"

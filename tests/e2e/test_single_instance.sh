@@ -20,7 +20,6 @@ box=$(wait_for_window Zentil "$second") || fail "the second start showed no box"
 [[ $(windows_of "$second" | wc -l) == 1 ]] || fail "the second start shows more than its box"
 read -r x y w h < <(window_geometry "$box")
 [[ "$w $h" != "85 120" ]] || fail "the second start opened a clock window"
-screenshot "$E2E_TMP/already-running.png"
 xdotool windowactivate --sync "$box" key Return
 wait_for_exit "$second"
 [[ "$EXIT_CODE" == 0 ]] || fail "second start: exit code $EXIT_CODE"
