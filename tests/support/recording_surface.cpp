@@ -10,13 +10,14 @@ std::string RectText(const Rect& r) {
     return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
            std::to_string(r.bottom) + ")";
 }
-}  // namespace
 
+// "rrggbb" (red first, not the 0x00bbggrr order).
 std::string ColorText(COLORREF color) {
     char text[8];
     std::snprintf(text, sizeof text, "%02x%02x%02x", RedOf(color), GreenOf(color), BlueOf(color));
     return text;
 }
+}  // namespace
 
 std::string RecordingSurface::PenText() const {
     std::string text = "pen " + std::to_string(pen.width);

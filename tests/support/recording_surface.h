@@ -53,6 +53,3 @@ private:
     std::string BrushText() const;
     Point current_;
 };
-
-// "rrggbb" as in the drawing log (red first, not the 0x00bbggrr order).
-std::string ColorText(COLORREF color);

@@ -1,8 +1,6 @@
 #include "support/scripted_platform.h"
 
 void ScriptedClock::Sleep(int milliseconds) {
-    sleptMs += milliseconds;
-    sleeps.push_back(milliseconds);
     if (onSleep) onSleep(milliseconds);
 }
 

@@ -17,8 +17,6 @@ class ScriptedDesktop;
 class ScriptedClock : public Clock {
 public:
     std::time_t now = 0;
-    int sleptMs = 0;
-    std::vector<int> sleeps;
     // Runs inside Sleep, e.g. to look at the screen while it is blocked.
     std::function<void(int ms)> onSleep;
 

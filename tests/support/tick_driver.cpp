@@ -81,12 +81,6 @@ void TickDriver::RunUntil(std::time_t t, int ms) {
 
 void TickDriver::JumpTo(std::time_t t, int ms) { SetTime(static_cast<std::int64_t>(t) * 1000 + ms); }
 
-const ScriptedModal::Box* FindBox(const ScriptedModal& modal, const std::string& caption) {
-    for (const auto& box : modal.boxes)
-        if (box.caption == caption) return &box;
-    return nullptr;
-}
-
 std::vector<ScriptedSound::Call> SoundCalls(const ScriptedSound& sound, ScriptedSound::Call::Kind kind) {
     std::vector<ScriptedSound::Call> out;
     for (const auto& call : sound.calls)

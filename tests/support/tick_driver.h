@@ -77,7 +77,5 @@ private:
     std::int64_t ms_ = 0;
 };
 
-// The box with the caption, or nullptr.
-const ScriptedModal::Box* FindBox(const ScriptedModal& modal, const std::string& caption);
 // Every sound call of one kind, for tables of expected calls.
 std::vector<ScriptedSound::Call> SoundCalls(const ScriptedSound& sound, ScriptedSound::Call::Kind kind);
