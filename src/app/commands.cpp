@@ -23,7 +23,7 @@ bool RunMenuCommand(Window& window, WPARAM command) {
     case IDM_SIGNAL:
     case IDM_STYLE:
     case IDM_COLOR:
-        // The dialogs open here as they are added.
+        // Their dialogs are not built yet: the command is taken and opens nothing.
         return true;
     default:
         return false;
