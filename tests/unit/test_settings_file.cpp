@@ -362,7 +362,7 @@ TEST_F(SettingsFile, AMessageWithLineBreaksCannotAddKeys) {
 
 TEST_F(SettingsFile, DamagedFileLoadsDefinedValuesAndSaveKeepsUnrelatedLines) {
     const std::string garbage1 = "this is not a setting";
-    const std::string garbage2 = std::string("\x01\x02\0\xff\xfe binary", 13);
+    const std::string garbage2 = std::string("\x01\x02\0\xff\xfe binary", 12);
     const std::string longLine = "; " + std::string(70000, 'z');
     const std::string unknown = "nSomethingElse=42";
     const std::string damaged = garbage1 + "\n[Window]\n" + garbage2 + "\nXWINDOWORG=15\nxWindowOrg=99\n" +
