@@ -28,9 +28,12 @@ pids+=($!)
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || { echo "screenshot: Xvfb did not start" >&2; exit 1; }
 export DISPLAY=":$(cat "$work/display")"
-openbox >"$work/openbox.log" 2>&1 &
+# openbox runs its --startup command once it handles requests; a window
+# mapped before that may never be shown.
+openbox --sm-disable --startup "touch $work/wm-ready" >"$work/openbox.log" 2>&1 &
 pids+=($!)
-sleep 0.5
+for _ in $(seq 100); do [ -e "$work/wm-ready" ] && break; sleep 0.1; done
+[ -e "$work/wm-ready" ] || { echo "screenshot: openbox did not start" >&2; exit 1; }
 
 # A settings folder of its own: default settings in a window three times the
 # default size (same shape), nothing of the user's touched.
