@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QImage>
 #include <QRegion>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <random>
@@ -114,6 +115,21 @@ TEST_F(QtSurfaceTest, InvertedLineShowsTheInverseOfWhatLiesUnder) {
     }
     EXPECT_EQ(image.pixel(10, 10), qRgb(0, 255, 255));
     EXPECT_EQ(image.pixel(10, 5), qRgb(255, 0, 0));
+}
+
+TEST_F(QtSurfaceTest, AnAbsurdPenWidthDrawsTheWidestPen) {
+    // Widths a damaged settings file can hold: wider than Qt's widest pen,
+    // and the one whose magnitude does not fit an int.
+    for (int width : {40000, INT32_MIN}) {
+        QImage image = Filled(20, 20, qRgb(255, 255, 255));
+        {
+            QtSurface surface(image, 1);
+            surface.SelectPen(Pen{width, Rgb(0, 0, 255)});
+            surface.MoveTo(9, 10);
+            surface.LineTo(11, 10);
+        }
+        EXPECT_EQ(CountOf(image, qRgb(0, 0, 255)), 400) << width;
+    }
 }
 
 TEST_F(QtSurfaceTest, DiscCoversExactlyItsBoundingBox) {

@@ -73,8 +73,12 @@ Brush QtSurface::SelectBrush(const Brush& brush) { return std::exchange(brush_, 
 LogFont QtSurface::SelectFont(const LogFont& font) { return std::exchange(font_, font); }
 
 QPen QtSurface::QtPen() const {
-    // Width 0 is one pixel whatever the mapping; wider pens scale with it.
-    double pixels = pen_.width == 0 ? dpr_ : std::abs(pen_.width) * map_.Scale() * dpr_;
+    // Width 0 is one pixel whatever the mapping; wider pens scale with it, up
+    // to the widest pen Qt draws: a damaged settings file can ask for any
+    // width, and QPen refuses a wider one (the hand would shrink to one pixel).
+    constexpr double kWidestPen = 32767;
+    const double pixels =
+        pen_.width == 0 ? dpr_ : std::min(std::abs(static_cast<double>(pen_.width)) * map_.Scale() * dpr_, kWidestPen);
     int width = RoundAway(pixels);
     QPen pen(ToQColor(pen_.color));
     pen.setStyle(Qt::SolidLine);
