@@ -3,8 +3,10 @@
 // a working tick in the same minute, a working tick at a minute change, and a
 // working tick together with the repaint that shows it.
 //
-// The time stays between hh:10 and hh:12 so no time signal strikes; no alarm
-// or timer is set.
+// The time stays within two minutes of 03:10 UTC, which in every time zone
+// (offsets of whole, half and three-quarter hours) is away from the full and
+// half hour, so no time signal strikes; no alarm or timer is set. The local
+// time zone stays as it is, so an idle tick costs what it costs at home.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -41,36 +43,24 @@ void IdleTick(benchmark::State& state) {
     for (auto _ : state) Tick();
 }
 
-// Alternates between two seconds of one minute: every tick moves the second hand.
-void SecondTick(benchmark::State& state) {
-    std::time_t t = kBase + 5;
+// Moves the clock back and forth between hh:10:05 and `other`, so that every
+// tick is a working one; `shown` adds the repaint that puts it on the screen.
+void AlternatingTicks(benchmark::State& state, std::time_t other, bool shown) {
+    const std::time_t start = kBase + 5;
+    std::time_t t = start;
     for (auto _ : state) {
-        t = t == kBase + 5 ? kBase + 6 : kBase + 5;
+        t = t == start ? other : start;
         clock_->now = t;
         Tick();
+        if (shown) QCoreApplication::sendPostedEvents(window_, QEvent::UpdateRequest);
     }
 }
 
-// Alternates between two minutes: every tick redraws the hands and the time.
-void MinuteTick(benchmark::State& state) {
-    std::time_t t = kBase + 5;
-    for (auto _ : state) {
-        t = t == kBase + 5 ? kBase + 66 : kBase + 5;
-        clock_->now = t;
-        Tick();
-    }
-}
-
-// A same-minute working tick and the window's repaint that puts it on the screen.
-void SecondTickShown(benchmark::State& state) {
-    std::time_t t = kBase + 5;
-    for (auto _ : state) {
-        t = t == kBase + 5 ? kBase + 6 : kBase + 5;
-        clock_->now = t;
-        Tick();
-        QCoreApplication::sendPostedEvents(window_, QEvent::UpdateRequest);
-    }
-}
+// Two seconds of one minute: every tick moves the second hand.
+void SecondTick(benchmark::State& state) { AlternatingTicks(state, kBase + 6, false); }
+// Two minutes: every tick redraws the hands and the time.
+void MinuteTick(benchmark::State& state) { AlternatingTicks(state, kBase + 66, false); }
+void SecondTickShown(benchmark::State& state) { AlternatingTicks(state, kBase + 6, true); }
 
 BENCHMARK(IdleTick);
 BENCHMARK(SecondTick);

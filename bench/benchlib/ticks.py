@@ -5,7 +5,7 @@ import subprocess
 
 def measure(binary, session_env):
     """Runs tick_bench offscreen with the session's own home and folders."""
-    env = dict(session_env, QT_QPA_PLATFORM="offscreen", TZ="UTC")
+    env = dict(session_env, QT_QPA_PLATFORM="offscreen")
     env.pop("DISPLAY", None)
     out = subprocess.run([binary, "--benchmark_format=json", "--benchmark_min_time=0.5"],
                          env=env, capture_output=True, text=True, check=True)
