@@ -147,7 +147,7 @@ def write(path, programs, reference, clock, settings, idle_x, levers=None):
         "",
         "PSS and private memory share each library page among the processes that map it: "
         "while no other Qt program runs on the machine, every Qt page the clock touches is its "
-        "own, and its PSS comes close to its RSS; beside other Qt programs it falls to a third. "
+        "own, and its PSS comes close to its RSS; beside other Qt programs it falls well below. "
         "RSS does not depend on what else runs.",
         "",
         f"## As a ratio to `{reference.name}` of the same run",
