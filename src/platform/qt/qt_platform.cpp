@@ -3,8 +3,6 @@
 #include <QApplication>
 #include <QIcon>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 
 #include "app/startup.h"
 #include "platform/qt/qt_clock.h"
@@ -15,19 +13,6 @@
 
 namespace {
 
-bool IsSet(const char* value) { return value != nullptr && *value != '\0'; }
-
-// Qt aborts when it cannot open its platform; find out first whether there
-// is anything to open. A platform the user names is taken on trust.
-bool DisplayAvailable(int argc, char** argv) {
-    if (IsSet(std::getenv("QT_QPA_PLATFORM")) || IsSet(std::getenv("DISPLAY")) ||
-        IsSet(std::getenv("WAYLAND_DISPLAY")))
-        return true;
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "-display") == 0) return true;
-    return false;
-}
-
 // The clock hands the display server a few kilobytes once a second. Through
 // shared memory Qt's X11 backing store waits for the server after every
 // flush, a round trip that costs three more wake-ups a second; over the
@@ -36,13 +21,14 @@ void SendImagesOverTheSocket() {
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
 }
 
-}  // namespace
-
+// The program's icon in its 16, 32 and 48 pixel images.
 QIcon ProgramIcon() {
     QIcon icon;
     for (const int size : {16, 32, 48}) icon.addFile(QStringLiteral(":/zentil/zentil-%1.png").arg(size), QSize(size, size));
     return icon;
 }
+
+}  // namespace
 
 int RunOnQt(int argc, char** argv) {
     if (!DisplayAvailable(argc, argv)) {

@@ -2,11 +2,6 @@
 // Qt services installed for the program logic, then start-up itself.
 #pragma once
 
-class QIcon;
-
 // Returns the exit code. Without any display to open it says so on standard
 // error and returns 1 instead of letting Qt abort.
 int RunOnQt(int argc, char** argv);
-
-// The program's icon in its 16, 32 and 48 pixel images.
-QIcon ProgramIcon();

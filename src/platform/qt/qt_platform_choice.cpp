@@ -7,6 +7,15 @@ namespace {
 bool IsSet(const char* value) { return value != nullptr && *value != '\0'; }
 }  // namespace
 
+bool DisplayAvailable(int argc, char** argv) {
+    if (IsSet(std::getenv("QT_QPA_PLATFORM")) || IsSet(std::getenv("DISPLAY")) ||
+        IsSet(std::getenv("WAYLAND_DISPLAY")))
+        return true;
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "-display") == 0) return true;
+    return false;
+}
+
 std::string PreferredQtPlatform(const char* qpaPlatform, const char* waylandDisplay, const char* sessionType,
                                 const char* x11Display) {
     if (IsSet(qpaPlatform) || !IsSet(x11Display)) return {};

@@ -12,3 +12,9 @@ std::string PreferredQtPlatform(const char* qpaPlatform, const char* waylandDisp
                                 const char* x11Display);
 // Applies the preference to this process; call before the QApplication exists.
 void PreferX11OnWayland();
+
+// Qt aborts when it cannot open its platform, so start-up asks first whether
+// there is anything to open: QT_QPA_PLATFORM, DISPLAY or WAYLAND_DISPLAY set,
+// or -platform or -display among the arguments (a platform the user names is
+// taken on trust).
+bool DisplayAvailable(int argc, char** argv);
