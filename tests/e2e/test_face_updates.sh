@@ -19,6 +19,21 @@ start_clock_on_set_time() {
 
 window_picture() { import -window "$1" "$2" 2>/dev/null; }
 
+# The ticking clock records each second it put on the screen here.
+TICKS="$E2E_TMP/ticks"
+# shown "hh:mm:ss": that second of the day reached the screen.
+shown() { grep -q "^$(TZ=UTC date -d "2026-12-20 $1" +%s) " "$TICKS" 2>/dev/null; }
+
+# True once two pictures of WINDOW in a row are the same; the last is in
+# FILE (a .png).
+picture_settled() {
+    local next="${2%.png}-next.png"
+    window_picture "$1" "$next" || return 1
+    [[ -f "$2" && "$(compare -metric AE "$2" "$next" null: 2>&1)" == 0 ]] && return 0
+    mv "$next" "$2"
+    return 1
+}
+
 e2e_start_display
 # A large window; no time signals, whose flashing would invert the picture at 11:00.
 write_ini <<'INI'
@@ -33,15 +48,15 @@ fSignal30=0
 INI
 
 set_time "2026-12-20 10:58:58"
-start_clock_on_set_time
+ZENTIL_TRACE_TICKS="$TICKS" start_clock_on_set_time
 clock=$(wait_for_window Zentil) || fail "the clock window did not appear"
 sleep 1
 for t in 10:58:59 10:59:00 10:59:01 10:59:02 10:59:58 10:59:59 11:00:00 11:00:01 11:00:30 11:01:00; do
     set_time "2026-12-20 $t"
-    sleep 0.5  # three ticks or so
+    wait_until 10 shown "$t" || fail "the ticking clock never showed $t"
 done
-sleep 1  # the last time held a while longer, for a slow machine
-window_picture "$clock" "$E2E_TMP/ticked.png" || fail "no picture of the ticking clock"
+# The time stands still now: once shown, the picture no longer changes.
+wait_until 5 picture_settled "$clock" "$E2E_TMP/ticked.png" || fail "no settled picture of the ticking clock"
 stop_clock "the first clock"
 
 start_clock_on_set_time  # still 11:01:00
