@@ -35,6 +35,7 @@ enum : unsigned {
 
 // Hit-test results (WM_NCHITTEST).
 enum : LRESULT {
+    HTNOWHERE = 0,  // outside the window
     HTCLIENT = 1,
     HTCAPTION = 2,
     // The sizing frame's edges and corners.

@@ -257,6 +257,18 @@ TEST_F(QtClockWindow, TheSizingFrameAnswersTheHitTestAtTheEdges) {
     EXPECT_EQ(hit(0, 0), HTCLIENT);
 }
 
+TEST_F(QtClockWindow, APointerWhereTheWindowWasIsNotOverIt) {
+    window->MoveWindow(900, 10, 85, 120);
+    window->MoveWindow(39, 10, 85, 120);  // escaped; the window manager may not have moved it yet
+    const auto hit = [&](int x, int y) { return window->DefWindowProc(WM_NCHITTEST, 0, MakeLParam(x, y)); };
+    for (bool frame : {true, false}) {
+        window->SetSizingFrame(frame);
+        EXPECT_EQ(hit(941, 71), HTNOWHERE) << "the old place, frame " << frame;
+        EXPECT_EQ(hit(38, 70), HTNOWHERE) << "just left of the new place, frame " << frame;
+        EXPECT_EQ(hit(80, 70), HTCLIENT) << "the new place, frame " << frame;
+    }
+}
+
 TEST_F(QtClockWindow, TheBandFollowsSetWindowPos) {
     window->SetWindowPos(Band::NotTopMost, 0, 0, 85, 120);
     EXPECT_FALSE(window->windowFlags() & Qt::WindowStaysOnTopHint);

@@ -125,9 +125,16 @@ LRESULT QtWindow::DefWindowProc(unsigned message, WPARAM wParam, LPARAM lParam) 
     case WM_CLOSE:
         DestroyWindow();
         return 0;
-    case WM_NCHITTEST:
+    case WM_NCHITTEST: {
+        // Against the place the program last gave the window, not the X
+        // server's: pointer motion queued before a move that the window
+        // manager has not carried out yet is about a place the window has
+        // left, and must not make an escaped window jump back.
+        const QPoint at = QPoint(SignedLoWord(lParam), SignedHiWord(lParam)) - geometry().topLeft();
+        if (!rect().contains(at)) return HTNOWHERE;
         if (!resizable_) return HTCLIENT;
-        return FrameHit(mapFromGlobal(QPoint(SignedLoWord(lParam), SignedHiWord(lParam))), size());
+        return FrameHit(at, size());
+    }
     case WM_SYSKEYDOWN:
         if (wParam == VK_F4) SendMessage(WM_CLOSE, 0, 0);
         return 0;
