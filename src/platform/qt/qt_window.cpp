@@ -384,7 +384,13 @@ void QtWindow::mousePressEvent(QMouseEvent* event) {
     const WPARAM flags = KeyFlags(event->buttons(), event->modifiers());
     if (event->button() == Qt::LeftButton) {
         if (hit == HTCAPTION) {
-            if (!windowHandle()->startSystemMove()) {
+            // Qt tells the window manager where the drag starts from its own
+            // idea of the window's place, which can lag behind on a busy
+            // display; the window would then jump by the difference. The
+            // press itself knows the place; if Qt does not, our own drag
+            // follows the pointer.
+            const bool qtKnowsPlace = windowHandle()->mapToGlobal(QPoint(0, 0)) == global - event->position().toPoint();
+            if (!qtKnowsPlace || !windowHandle()->startSystemMove()) {
                 dragging_ = true;
                 dragOffset_ = global - pos();
             }
