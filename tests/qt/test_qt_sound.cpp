@@ -10,20 +10,11 @@
 #include "platform/wave.h"
 
 namespace {
-// One application for the whole run, never destroyed, as the program has
-// one: Qt Multimedia's sample cache and its loading thread outlive any one
-// application, and an application torn down under a load still in flight
-// leaves that thread using what it freed.
-void EnsureApp() {
-    static int argc = 1;
-    static char name[] = "test";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication* app = new QCoreApplication(argc, argv);
-    (void)app;
-}
-
 struct QtSoundTest : ::testing::Test {
-    QtSoundTest() { EnsureApp(); }
+    int argc = 1;
+    char arg0[8] = "test";
+    char* argv[1] = {arg0};
+    QCoreApplication app{argc, argv};
     QTemporaryDir folder;
     std::string dir = folder.path().toStdString();
     QtSound sound{{dir, ZENTIL_BUILD_SOUND_DIR}};
