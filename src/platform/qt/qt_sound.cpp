@@ -8,9 +8,24 @@
 #include "platform/sound_files.h"
 #include "platform/wave.h"
 
-QtSound::QtSound() : QtSound(SoundFolders()) {}
+namespace {
+std::unique_ptr<AudioPlayer> LoadPlayerFromModule(std::function<void()> onError) {
+    // Next to the program (the build tree), the build tree (tests), then where it is installed.
+    for (const QString& dir : {QCoreApplication::applicationDirPath(), QStringLiteral(ZENTIL_BUILD_AUDIO_DIR),
+                               QStringLiteral(ZENTIL_AUDIO_DIR)}) {
+        QLibrary module(dir + '/' + kAudioModuleName);
+        // Never unloaded: the player and Qt Multimedia stay for the rest of the run.
+        if (auto make = reinterpret_cast<MakeAudioPlayerFn>(module.resolve(kMakeAudioPlayer)))
+            return std::unique_ptr<AudioPlayer>(make(std::move(onError)));
+    }
+    return nullptr;
+}
+}  // namespace
 
-QtSound::QtSound(std::vector<std::string> folders) : folders_(std::move(folders)) {}
+QtSound::QtSound() : QtSound(SoundFolders(), LoadPlayerFromModule) {}
+
+QtSound::QtSound(std::vector<std::string> folders, PlayerLoader loadPlayer)
+    : folders_(std::move(folders)), loadPlayer_(std::move(loadPlayer)) {}
 
 QtSound::~QtSound() = default;
 
@@ -31,21 +46,11 @@ void QtSound::StopSound() {
 void QtSound::Start(const QString& path) {
     if (path.isEmpty()) return;
     playing_ = path;
-    if (!player_ && !moduleMissing_) player_ = LoadPlayer();
-    if (player_) player_->Play(path, loop_);
-}
-
-std::unique_ptr<AudioPlayer> QtSound::LoadPlayer() {
-    // Next to the program (the build tree), the build tree (tests), then where it is installed.
-    for (const QString& dir : {QCoreApplication::applicationDirPath(), QStringLiteral(ZENTIL_BUILD_AUDIO_DIR),
-                               QStringLiteral(ZENTIL_AUDIO_DIR)}) {
-        QLibrary module(dir + '/' + kAudioModuleName);
-        // Never unloaded: the player and Qt Multimedia stay for the rest of the run.
-        if (auto make = reinterpret_cast<MakeAudioPlayerFn>(module.resolve(kMakeAudioPlayer)))
-            return std::unique_ptr<AudioPlayer>(make([this] { FallBackOnError(); }));
+    if (!player_ && !playerMissing_) {
+        player_ = loadPlayer_([this] { FallBackOnError(); });
+        playerMissing_ = !player_;  // like a machine without audio: silent, and not searched again
     }
-    moduleMissing_ = true;  // like a machine without audio: silent, and not searched again
-    return nullptr;
+    if (player_) player_->Play(path, loop_);
 }
 
 void QtSound::FallBackOnError() {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,9 +19,12 @@ class QTemporaryFile;
 
 class QtSound final : public Sound {
 public:
-    // Relative names are looked up in SoundFolders().
+    // Makes the player when the first sound plays; null means no player (silence).
+    using PlayerLoader = std::function<std::unique_ptr<AudioPlayer>(std::function<void()> onError)>;
+
+    // Relative names are looked up in SoundFolders(); the player comes from the audio module.
     QtSound();
-    explicit QtSound(std::vector<std::string> folders);
+    QtSound(std::vector<std::string> folders, PlayerLoader loadPlayer);
     ~QtSound() override;
     QtSound(const QtSound&) = delete;
     QtSound& operator=(const QtSound&) = delete;
@@ -35,12 +39,12 @@ public:
 private:
     QString BuiltInBeep();
     void Start(const QString& path);
-    std::unique_ptr<AudioPlayer> LoadPlayer();
     void FallBackOnError();
 
     std::vector<std::string> folders_;
+    PlayerLoader loadPlayer_;
     std::unique_ptr<AudioPlayer> player_;
-    bool moduleMissing_ = false;
+    bool playerMissing_ = false;
     std::unique_ptr<QTemporaryFile> beep_;
     QString playing_;
     bool loop_ = false;
