@@ -16,14 +16,17 @@ TickPhase LockedPhaseFor(int periodMs) {
     return {n, kLeadUs};
 }
 
-int MsToNextTick(const TickPhase& phase, std::int64_t nowUs) {
+int MsToNextTick(const TickPhase& phase, std::int64_t nowUs, TickPlaces places) {
     const std::int64_t n = phase.ticksPerSecond;
     const std::int64_t second = nowUs - ((nowUs % kUsPerSecond) + kUsPerSecond) % kUsPerSecond;
     const std::int64_t earliest = nowUs + kUsPerSecond / n / 8;
-    // Places in this second and the next, in order; the first far enough ahead wins.
-    for (std::int64_t k = 0; k < 2 * n; ++k) {
+    // Places in this second and the next two, in order; the first wanted one
+    // far enough ahead wins (the first places of a second lie a second apart).
+    for (std::int64_t k = 0; k < 3 * n; ++k) {
+        const bool first = k % n == 0;
+        if (first != (places == TickPlaces::First)) continue;
         const std::int64_t place = second + phase.leadUs + k * kUsPerSecond / n;
         if (place >= earliest) return static_cast<int>((place - nowUs + 999) / 1000);
     }
-    return static_cast<int>(kUsPerSecond / n / 1000);  // not reached: 2n places span two seconds
+    return 1000;  // one tick a second has no other places
 }

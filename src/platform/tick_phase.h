@@ -15,8 +15,13 @@ struct TickPhase {
 // within 2 % of it (165 ms → 6 a second, 166.7 ms apart).
 TickPhase LockedPhaseFor(int periodMs);
 
-// Milliseconds from now (wall clock, microseconds since 1970) to the next tick
-// of the schedule that lies at least an eighth of a period ahead, rounded up so the
-// tick never comes before its place. A tick that ran late still lands on the
-// schedule; timers that fire a little early never tick twice for one place.
-int MsToNextTick(const TickPhase& phase, std::int64_t nowUs);
+// Which of a second's places a waiter wakes for: the first of each second
+// (where a new second is expected), or the others.
+enum class TickPlaces { First, Others };
+
+// Milliseconds from now (wall clock, microseconds since 1970) to the next of
+// the given places that lies at least an eighth of a spacing ahead, rounded up
+// so the tick never comes before its place. A tick that ran late still lands
+// on the schedule; timers that fire a little early never tick twice for one
+// place.
+int MsToNextTick(const TickPhase& phase, std::int64_t nowUs, TickPlaces places);

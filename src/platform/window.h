@@ -58,6 +58,9 @@ public:
     virtual std::unique_ptr<Surface> GetDC() = 0;
 
     // A WM_TIMER with this identifier about every period; false when refused.
+    // A period that divides a second closely may be locked to the wall
+    // clock's seconds, and then only the ticks that see a new second need
+    // reach the window: any other would find the second unchanged.
     virtual bool SetTimer(int id, int periodMs) = 0;
     virtual void KillTimer(int id) = 0;
 };

@@ -204,8 +204,10 @@ TEST_F(QtClockWindow, AltF4Closes) {
     EXPECT_EQ(Count(WM_DESTROY), 1);
 }
 
+// 80 ms does not divide a second closely, so the timer ticks freely (a
+// period that does is locked to the seconds: test_qt_second_ticker).
 TEST_F(QtClockWindow, TheTimerDeliversItsIdentifierUntilKilled) {
-    ASSERT_TRUE(window->SetTimer(1, 20));
+    ASSERT_TRUE(window->SetTimer(1, 80));
     QElapsedTimer clock;
     clock.start();
     while (Count(WM_TIMER) < 3 && clock.elapsed() < 2000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
@@ -220,7 +222,7 @@ TEST_F(QtClockWindow, TheTimerDeliversItsIdentifierUntilKilled) {
 
 TEST_F(QtClockWindow, TheTimerFiresInsideALoopThatItsOwnMessageOpened) {
     // Like a tick that opens a message box: the first timer message runs a
-    // nested loop for 300 ms, and the timer must keep coming inside it.
+    // nested loop for 500 ms, and the timer must keep coming inside it.
     int depth = 0, nested = 0;
     gOnTimer = [&] {
         if (depth > 0) {
@@ -230,17 +232,17 @@ TEST_F(QtClockWindow, TheTimerFiresInsideALoopThatItsOwnMessageOpened) {
         ++depth;
         QElapsedTimer open;
         open.start();
-        while (open.elapsed() < 300) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        while (open.elapsed() < 500) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         --depth;
     };
-    ASSERT_TRUE(window->SetTimer(1, 20));
+    ASSERT_TRUE(window->SetTimer(1, 80));
     QElapsedTimer clock;
     clock.start();
     while (Count(WM_TIMER) < 1 && clock.elapsed() < 2000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     window->KillTimer(1);
     EXPECT_GE(nested, 5);
     // Not piled up either: about one per period.
-    EXPECT_LE(nested, 300 / 20 + 2);
+    EXPECT_LE(nested, 500 / 80 + 2);
 }
 
 TEST_F(QtClockWindow, TheSizingFrameAnswersTheHitTestAtTheEdges) {

@@ -11,7 +11,6 @@
 #include <QTimerEvent>
 #include <QWindow>
 #include <algorithm>
-#include <chrono>
 #include <utility>
 
 #include "platform/platform.h"
@@ -287,7 +286,7 @@ void QtWindow::DestroyWindow() {
     destroyed_ = true;
     hide();
     SendMessage(WM_DESTROY, 0, 0);
-    for (auto& [id, timer] : timers_) timer.timer.stop();
+    for (auto& [id, timer] : timers_) timer.Stop();
 }
 
 std::unique_ptr<Surface> QtWindow::BeginPaint() {
@@ -310,24 +309,25 @@ std::unique_ptr<Surface> QtWindow::GetDC() {
 
 bool QtWindow::SetTimer(int id, int periodMs) {
     WindowTimer& timer = timers_[id];
+    timer.Stop();
     timer.periodMs = periodMs;
-    timer.phase = LockedPhaseFor(periodMs);
-    Arm(timer);
-    return timer.timer.isActive();
+    const TickPhase phase = LockedPhaseFor(periodMs);
+    if (phase.ticksPerSecond == 0) {
+        timer.free.start(periodMs, Qt::PreciseTimer, this);
+        return timer.free.isActive();
+    }
+    timer.locked = std::make_unique<SecondTicker>(phase, [this, id] { SendMessage(WM_TIMER, static_cast<WPARAM>(id), 0); });
+    return timer.locked->IsActive();
 }
 
-void QtWindow::Arm(WindowTimer& timer) {
-    int delayMs = timer.periodMs;
-    if (timer.phase.ticksPerSecond != 0) {
-        const auto now = std::chrono::system_clock::now().time_since_epoch();
-        delayMs = MsToNextTick(timer.phase, std::chrono::duration_cast<std::chrono::microseconds>(now).count());
-    }
-    timer.timer.start(delayMs, Qt::PreciseTimer, this);
+void QtWindow::WindowTimer::Stop() {
+    free.stop();
+    locked.reset();
 }
 
 void QtWindow::KillTimer(int id) {
     const auto it = timers_.find(id);
-    if (it != timers_.end()) it->second.timer.stop();
+    if (it != timers_.end()) it->second.Stop();
 }
 
 void QtWindow::setVisible(bool visible) {
@@ -443,12 +443,12 @@ void QtWindow::keyPressEvent(QKeyEvent* event) {
 
 void QtWindow::timerEvent(QTimerEvent* event) {
     for (auto& [id, timer] : timers_) {
-        if (timer.timer.timerId() == event->timerId()) {
+        if (timer.free.timerId() == event->timerId()) {
             // Qt never delivers a timer again while its own event is still
             // being handled, and a tick may wait in a message box's loop in
             // which further ticks must run. Started anew, it is another timer
             // of the same period, free to fire inside that loop.
-            Arm(timer);
+            timer.free.start(timer.periodMs, Qt::PreciseTimer, this);
             SendMessage(WM_TIMER, static_cast<WPARAM>(id), 0);
             return;
         }

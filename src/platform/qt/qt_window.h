@@ -11,8 +11,9 @@
 #include <QWidget>
 #include <ctime>
 #include <map>
+#include <memory>
 
-#include "platform/tick_phase.h"
+#include "platform/qt/qt_second_ticker.h"
 #include "platform/window.h"
 
 class QtWindow final : public QWidget, public Window {
@@ -97,14 +98,13 @@ private:
     bool dragging_ = false;  // moving by hand where the window manager cannot
     QPoint dragOffset_;
     // A period that divides a second closely ticks on a schedule locked to
-    // the wall clock's seconds, so each new second is drawn just after it
-    // begins; every tick arms the timer for the next place.
+    // the wall clock's seconds (SecondTicker); any other period freely.
     struct WindowTimer {
-        QBasicTimer timer;
         int periodMs = 0;
-        TickPhase phase;
+        QBasicTimer free;
+        std::unique_ptr<SecondTicker> locked;
+        void Stop();
     };
-    void Arm(WindowTimer& timer);
     std::map<int, WindowTimer> timers_;
     std::time_t secondToTrace_ = -1;  // drawn by a tick, not yet shown
 };
