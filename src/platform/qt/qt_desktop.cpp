@@ -4,7 +4,10 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QPixmap>
 #include <QScreen>
+
+#include "platform/qt/qt_program_icon.h"
 
 QtDesktop::QtDesktop() {
     // The program ends through WM_DESTROY's quit message, never because Qt
@@ -68,7 +71,7 @@ bool QtDesktop::IsKeyDown(int virtualKey) {
 }
 
 bool QtDesktop::AddTrayIcon(Window& window) {
-    return tray_.Add(window, QIcon(QStringLiteral(":/zentil/zentil-16.png")));
+    return tray_.Add(window, QIcon(QPixmap::fromImage(ProgramIconImage(16))));
 }
 
 bool QtDesktop::DeleteTrayIcon(Window&) { return tray_.Remove(); }

@@ -1,7 +1,6 @@
 #include "platform/qt/qt_platform.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <cstdio>
 
 #include "app/startup.h"
@@ -9,6 +8,7 @@
 #include "platform/qt/qt_desktop.h"
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_platform_choice.h"
+#include "platform/qt/qt_program_icon.h"
 #include "platform/qt/qt_sound.h"
 
 namespace {
@@ -19,13 +19,6 @@ namespace {
 // socket it does not wait. The user's own QT_XCB_NO_MITSHM wins.
 void SendImagesOverTheSocket() {
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
-}
-
-// The program's icon in its 16, 32 and 48 pixel images.
-QIcon ProgramIcon() {
-    QIcon icon;
-    for (const int size : {16, 32, 48}) icon.addFile(QStringLiteral(":/zentil/zentil-%1.png").arg(size), QSize(size, size));
-    return icon;
 }
 
 }  // namespace
