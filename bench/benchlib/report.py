@@ -148,7 +148,9 @@ def write(path, programs, reference, clock, settings, idle_x, levers=None):
         "PSS and private memory share each library page among the processes that map it: "
         "while no other Qt program runs on the machine, every Qt page the clock touches is its "
         "own, and its PSS comes close to its RSS; beside other Qt programs it falls well below. "
-        "RSS does not depend on what else runs.",
+        "RSS does not depend on what else runs. The bare Qt 6 window (`bench/bare_qt_window.cpp`: "
+        "a frameless widget whose 165 ms timer redraws one line a second) is the floor that any "
+        "Qt 6 clock starts from here, under the same conditions.",
         "",
         f"## As a ratio to `{reference.name}` of the same run",
         "",

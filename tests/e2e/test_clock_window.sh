@@ -2,16 +2,15 @@
 # above other windows, and that Exit from the context menu and a SIGTERM
 # both write the whole settings file and end with exit code 0.
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/clock_window.sh"
 e2e_start_display
 
-# 1. No settings file: 85 × 120 at the work area's top-left corner, top-most.
+# 1. No settings file: 85 × 120 at the work area's top-left corner, top-most;
+#    the rectangle is written at creation.
 e2e_start_clock
-id=$(wait_for_window Zentil) || fail "no clock window"
-read -r x y w h < <(window_geometry "$id")
-[[ "$x $y $w $h" == "0 0 85 120" ]] || fail "window at $x,$y size ${w}x$h, expected 0,0 85x120"
-xprop -id "$id" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || fail "not in the top-most band"
-if xprop -id "$id" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR; then fail "icon mode 0 without task-bar button"; fi
-wait_until 5 ini_is Window xWindowSize 85 || fail "the rectangle was not written at creation"
+W=$(wait_for_window Zentil) || fail "no clock window"
+expect_geometry "0 0 85 120" "first start"
+expect_states yes no "first start, icon mode 0"
 pass "first start: 85x120 at the top-left corner, above other windows"
 
 # 2. SIGTERM, as a desktop sends at log-out: everything saved, exit code 0.
@@ -21,23 +20,10 @@ ini_complete || fail "SIGTERM: the settings file is incomplete: $(cat "$INI")"
 pass "SIGTERM saves every setting and exits 0"
 
 # 3. A stored rectangle is where the window appears; Exit from the menu saves and ends.
-write_ini <<'INI'
-[Window]
-xWindowOrg=300
-yWindowOrg=200
-xWindowSize=150
-yWindowSize=210
-[Format]
-fTopMost=0
-nWindowMove=0
-nIconDisplay=2
-INI
-e2e_start_clock
-id=$(wait_for_window Zentil) || fail "no clock window with a stored rectangle"
-read -r x y w h < <(window_geometry "$id")
-[[ "$x $y $w $h" == "300 200 150 210" ]] || fail "window at $x,$y size ${w}x$h, expected 300,200 150x210"
-if xprop -id "$id" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE; then fail "fTopMost=0 but top-most"; fi
-xprop -id "$id" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR || fail "icon mode 2 with a task-bar button"
+start_clock_with $'xWindowOrg=300\nyWindowOrg=200\nxWindowSize=150\nyWindowSize=210' \
+    $'fTopMost=0\nnWindowMove=0\nnIconDisplay=2'
+expect_geometry "300 200 150 210" "a stored rectangle"
+expect_states no yes "fTopMost 0, icon mode 2"
 pass "stored rectangle, band and icon mode are applied"
 
 before=$(windows_of "$CLOCK_PID" | wc -l)
@@ -54,19 +40,19 @@ pass "E&xit from the context menu saves every setting and exits 0"
 # 4. Shift+F10 opens the menu at the client area's corner; Escape closes it
 #    without a command. Alt+F4 then closes the clock like Exit.
 e2e_start_clock
-id=$(wait_for_window Zentil) || fail "no clock window for the keyboard"
-xdotool windowactivate --sync "$id" 2>/dev/null || xdotool windowfocus --sync "$id"
+W=$(wait_for_window Zentil) || fail "no clock window for the keyboard"
+xdotool windowactivate --sync "$W" 2>/dev/null || xdotool windowfocus --sync "$W"
 before=$(windows_of "$CLOCK_PID" | wc -l)
 xdotool key shift+F10
 wait_until 5 eval '(( $(windows_of "$CLOCK_PID" | wc -l) > before ))' || fail "Shift+F10 opened no menu"
-menu=$(windows_of "$CLOCK_PID" | grep -vx "$id" | head -n1)
+menu=$(windows_of "$CLOCK_PID" | grep -vx "$W" | head -n1)
 read -r mx my _ _ < <(window_geometry "$menu")
 [[ "$mx $my" == "300 200" ]] || fail "the menu opened at $mx,$my, not at the client corner 300,200"
 xdotool key Escape
 wait_until 5 eval '(( $(windows_of "$CLOCK_PID" | wc -l) == before ))' || fail "Escape left the menu open"
 kill -0 "$CLOCK_PID" || fail "Escape ended the clock"
 pass "Shift+F10 opens the menu at the client corner, Escape closes it"
-xdotool windowactivate --sync "$id" 2>/dev/null || xdotool windowfocus --sync "$id"
+xdotool windowactivate --sync "$W" 2>/dev/null || xdotool windowfocus --sync "$W"
 xdotool key alt+F4
 wait_for_exit "$CLOCK_PID"
 [[ "$EXIT_CODE" == 0 ]] || fail "Alt+F4: exit code $EXIT_CODE"
@@ -75,11 +61,11 @@ pass "Alt+F4 saves every setting and exits 0"
 
 # 5. A SIGTERM while the About box is open still saves everything and ends with 0.
 e2e_start_clock
-id=$(wait_for_window Zentil) || fail "no clock window for the About box"
+W=$(wait_for_window Zentil) || fail "no clock window for the About box"
 xdotool mousemove 350 280 click 3
 wait_until 5 eval '(( $(windows_of "$CLOCK_PID" | wc -l) > 1 ))' || fail "the context menu did not open"
 xdotool key b
-wait_until 5 eval '[[ -n "$(windows_of "$CLOCK_PID" | grep -vx "$id")" ]]' || fail "no About box"
+wait_until 5 eval '[[ -n "$(windows_of "$CLOCK_PID" | grep -vx "$W")" ]]' || fail "no About box"
 sed -i '/^\[Font\]/,$d' "$INI"  # so that only a full save can make it complete again
 stop_clock "SIGTERM with the About box open"
 ini_complete || fail "SIGTERM with the About box open: the settings file is incomplete"

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <system_error>
 
 namespace {
 QEvent::Type UnseenSecondEvent() {
@@ -31,15 +32,22 @@ std::int64_t SecondTicker::SystemWallClockUs() {
 SecondTicker::SecondTicker(TickPhase phase, std::function<void()> onNewSecond, WallClockUs nowUs)
     : phase_(phase), onNewSecond_(std::move(onNewSecond)), nowUs_(nowUs) {
     ArmFirstPlace();
-    if (phase_.ticksPerSecond < 2) return;
+    if (phase_.ticksPerSecond >= 2) StartWatcher();
+}
+
+void SecondTicker::StartWatcher() {
+    // Without a watcher the first places alone still show every second.
     stopFd_ = eventfd(0, EFD_CLOEXEC);
-    if (stopFd_ < 0) return;  // the first places alone still show every second
+    if (stopFd_ < 0) return;
     // The watcher takes no signals: they stay with the event loop's thread,
     // whose handlers the program installed.
     sigset_t all, previous;
     sigfillset(&all);
     pthread_sigmask(SIG_SETMASK, &all, &previous);
-    watcher_ = std::thread(&SecondTicker::WatchOtherPlaces, this);
+    try {
+        watcher_ = std::thread(&SecondTicker::WatchOtherPlaces, this);
+    } catch (const std::system_error&) {  // no thread to be had
+    }
     pthread_sigmask(SIG_SETMASK, &previous, nullptr);
 }
 

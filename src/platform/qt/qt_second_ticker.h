@@ -37,6 +37,7 @@ protected:
 
 private:
     void ArmFirstPlace();
+    void StartWatcher();
     void WatchOtherPlaces();
     // Runs the window's tick when the second is one it has not been given.
     void Offer();
