@@ -1,5 +1,6 @@
 #include "platform/qt/qt_window.h"
 
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -14,6 +15,7 @@
 #include <utility>
 
 #include "platform/platform.h"
+#include "platform/qt/qt_region_copy.h"
 #include "platform/qt/qt_surface.h"
 #include "platform/qt/qt_tick_trace.h"
 #include "platform/qt/x11_window_state.h"
@@ -338,12 +340,19 @@ void QtWindow::setVisible(bool visible) {
     if (visible) SetSkipTaskbar(*this, !taskbarButton_);
 }
 
-void QtWindow::paintEvent(QPaintEvent*) {
+void QtWindow::paintEvent(QPaintEvent* event) {
     FitImage();
     if (invalid_ && !destroyed_) {
         invalid_ = false;
         SendMessage(WM_PAINT, 0, 0);
     }
+    // Between the repaint's begin and end the backing store's device is the
+    // image Qt shows: the picture goes straight in when the formats match.
+    QBackingStore* store = backingStore();
+    QPaintDevice* device = store ? store->paintDevice() : nullptr;
+    if (device && device->devType() == QInternal::Image &&
+        CopyRegion(image_, *static_cast<QImage*>(device), event->region(), devicePixelRatioF()))
+        return;
     QPainter painter(this);
     painter.drawImage(rect(), image_);
 }
