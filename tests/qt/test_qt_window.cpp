@@ -245,6 +245,24 @@ TEST_F(QtClockWindow, TheTimerFiresInsideALoopThatItsOwnMessageOpened) {
     EXPECT_LE(nested, 500 / 80 + 2);
 }
 
+TEST_F(QtClockWindow, ATimerLockedToTheSecondsCanBeKilledByItsOwnMessage) {
+    // As when the clock is closed from a box that a tick opened: the timer
+    // goes while its own tick is still running.
+    int ticks = 0;
+    gOnTimer = [&] {
+        ++ticks;
+        window->KillTimer(1);
+    };
+    ASSERT_TRUE(window->SetTimer(1, 165));
+    QElapsedTimer clock;
+    clock.start();
+    while (ticks < 1 && clock.elapsed() < 2500) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_EQ(ticks, 1);
+    clock.restart();
+    while (clock.elapsed() < 1300) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_EQ(ticks, 1);
+}
+
 TEST_F(QtClockWindow, TheSizingFrameAnswersTheHitTestAtTheEdges) {
     window->MoveWindow(100, 100, 85, 120);
     const auto hit = [&](int x, int y) { return window->DefWindowProc(WM_NCHITTEST, 0, MakeLParam(100 + x, 100 + y)); };
