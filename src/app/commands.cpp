@@ -1,5 +1,6 @@
 #include "app/commands.h"
 
+#include "events/timer_dialog.h"
 #include "platform/platform.h"
 #include "res/context_menu.h"
 
@@ -19,6 +20,8 @@ bool RunMenuCommand(Window& window, WPARAM command) {
         TheModal().MessageBox(&window, AboutText(), "Zentil", MessageIcon::Information);
         return true;
     case IDM_TIMER:
+        OpenTimerDialog(window);
+        return true;
     case IDM_ALARM:
     case IDM_SIGNAL:
     case IDM_STYLE:

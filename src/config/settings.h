@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
+#include <string>
 
 #include "platform/types.h"
 
@@ -21,6 +23,13 @@ struct AlarmSlot {
     char szAlarmFile[256];
     char szAlarmMessage[256];
 };
+
+// A text field of the settings, read no further than its size even if a
+// damaged record lost its terminating NUL.
+template <std::size_t N>
+std::string FieldText(const char (&field)[N]) {
+    return std::string(field, strnlen(field, N));
+}
 
 // The weekday flag of alarm a for tm_wday 0 (Sunday) to 6.
 std::int32_t& AlarmWeekday(AlarmSlot& a, int wday);

@@ -6,19 +6,13 @@
 
 #include "config/settings.h"
 #include "events/tick_state.h"
+#include "events/timer_dialog.h"
 #include "face/layout.h"
 #include "platform/platform.h"
 
 namespace {
 constexpr const char* kProgram = "Zentil";
 int nEventBoxesOpen = 0;
-
-// A text field of the settings, read no further than its size even if a
-// damaged record lost its terminating NUL.
-template <std::size_t N>
-std::string FieldText(const char (&field)[N]) {
-    return std::string(field, strnlen(field, N));
-}
 
 void StartRinging(const std::string& file) {
     TheSound().PlaySound(file, SoundMode::Loop);
@@ -56,6 +50,7 @@ void RingAlarm(Window& window, int i) {
 void RingTimer(Window& window, int i) {
     TimerSlot& timer = Settings.aTimer[i];
     fTimerRunning[i] = 0;  // first, so that no nested tick rings it again
+    TimerStateChanged(i);
     StartRinging(FieldText(timer.szTimerFile));
     char caption[64];
     std::snprintf(caption, sizeof caption, "%s - Timer(%d)  %d min", kProgram, i, static_cast<int>(timer.nTimerMin));

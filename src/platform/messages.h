@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "platform/types.h"
+
 using WPARAM = std::uintptr_t;
 using LPARAM = std::intptr_t;
 using LRESULT = std::intptr_t;
@@ -18,12 +20,17 @@ enum : unsigned {
     WM_QUERYENDSESSION = 0x0011,
     WM_WININICHANGE = 0x001A,
     WM_GETMINMAXINFO = 0x0024,
+    WM_NOTIFY = 0x004E,
     WM_DISPLAYCHANGE = 0x007E,
     WM_NCHITTEST = 0x0084,
     WM_SYSKEYDOWN = 0x0104,
+    WM_INITDIALOG = 0x0110,
     WM_COMMAND = 0x0111,
     WM_SYSCOMMAND = 0x0112,
     WM_TIMER = 0x0113,
+    WM_HSCROLL = 0x0114,
+    WM_VSCROLL = 0x0115,
+    WM_CTLCOLORSTATIC = 0x0138,
     WM_MOUSEMOVE = 0x0200,
     WM_LBUTTONDOWN = 0x0201,
     WM_LBUTTONUP = 0x0202,
@@ -31,6 +38,37 @@ enum : unsigned {
     WM_RBUTTONDOWN = 0x0204,
     WM_RBUTTONUP = 0x0205,
     WM_USER = 0x0400,
+};
+
+// Dialog messages and their parameters:
+//   WM_INITDIALOG      wParam unused, lParam the creation parameter of the dialog call;
+//                      a non-zero result puts the focus on the first tab stop.
+//   WM_COMMAND         wParam MakeWParam(control ID, notification code), lParam 0.
+//   WM_CTLCOLORSTATIC  wParam the static control's ID; the result is SolidBrushAnswer(colour)
+//                      to fill the control with that colour, or 0 for its default colours.
+//   WM_HSCROLL         wParam MakeWParam(scroll code, thumb position), lParam the scroll bar's ID.
+//   WM_VSCROLL         the same, from an up-down control.
+//   WM_NOTIFY          wParam the control's ID, lParam a pointer to the control's notification record.
+
+// The buttons that end a dialog.
+enum : int { IDOK = 1, IDCANCEL = 2 };
+// A control without an ID of its own (labels, most group boxes).
+constexpr int IDC_STATIC = -1;
+
+// Notification codes in the upper half of WM_COMMAND's word parameter.
+enum : int { BN_CLICKED = 0, LBN_SELCHANGE = 1, EN_CHANGE = 0x0300 };
+
+// Scroll codes of WM_HSCROLL and WM_VSCROLL.
+enum : int {
+    SB_LINELEFT = 0,
+    SB_LINERIGHT = 1,
+    SB_PAGELEFT = 2,
+    SB_PAGERIGHT = 3,
+    SB_THUMBPOSITION = 4,
+    SB_THUMBTRACK = 5,
+    SB_LEFT = 6,
+    SB_RIGHT = 7,
+    SB_ENDSCROLL = 8,
 };
 
 // Hit-test results (WM_NCHITTEST).
@@ -68,3 +106,15 @@ constexpr int LoWord(LPARAM l) { return static_cast<int>(static_cast<std::uint32
 constexpr int HiWord(LPARAM l) { return static_cast<int>((static_cast<std::uint32_t>(l) >> 16) & 0xffff); }
 constexpr int SignedLoWord(LPARAM l) { return static_cast<std::int16_t>(LoWord(l)); }
 constexpr int SignedHiWord(LPARAM l) { return static_cast<std::int16_t>(HiWord(l)); }
+
+// A command's word parameter: the control ID in the lower half, the notification code in the upper.
+constexpr WPARAM MakeWParam(int lo, int hi) {
+    return static_cast<WPARAM>(static_cast<std::uint32_t>((lo & 0xffff) | ((hi & 0xffff) << 16)));
+}
+
+// WM_CTLCOLORSTATIC's answer: a solid brush of the colour. A bit above the
+// 24 colour bits keeps black apart from 0, "default colours".
+constexpr LRESULT kSolidBrushFlag = 0x01000000;
+constexpr LRESULT SolidBrushAnswer(COLORREF color) { return static_cast<LRESULT>(color & 0xffffff) | kSolidBrushFlag; }
+constexpr bool IsSolidBrushAnswer(LRESULT answer) { return (answer & kSolidBrushFlag) != 0; }
+constexpr COLORREF ColorOfAnswer(LRESULT answer) { return static_cast<COLORREF>(answer & 0xffffff); }

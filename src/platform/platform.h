@@ -4,9 +4,11 @@
 #pragma once
 
 #include <ctime>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/dialog.h"
 #include "platform/window.h"
 
 // The seconds source behind the C library's time(); localtime() stays the C
@@ -38,21 +40,41 @@ using Menu = std::vector<MenuItem>;
 enum class MenuAlign { TopLeft, BottomRight };
 enum class MessageIcon { Information, Warning };
 
+// The file-open chooser's request.
+struct FileFilter {
+    const char* name;     // "Wave Files (*.wav)"
+    const char* pattern;  // "*.wav"
+};
+struct OpenFileRequest {
+    std::vector<FileFilter> filters;
+    int filterIndex = 0;          // the filter selected at first
+    std::string initialFile;      // the name proposed at first: a full path, or a bare name
+    std::string defaultExtension; // added, with a dot, to a chosen name that has none
+    bool fileMustExist = true;    // only an existing file can be chosen
+};
+
 class Modal {
 public:
     virtual ~Modal() = default;
     // Returns when closed; meanwhile every message of the thread is dispatched.
     // Texts are plain text, never markup. owner may be null.
-    virtual void MessageBox(Window* owner, const std::string& text, const std::string& caption,
+    virtual void MessageBox(WindowHandle* owner, const std::string& text, const std::string& caption,
                             MessageIcon icon) = 0;
     // A box that does not block: returns at once and runs no loop of its own.
     // One at most is shown; a later notice replaces the text and caption of
     // the one on the screen. Plain text, like MessageBox.
-    virtual void ShowNotice(Window* owner, const std::string& text, const std::string& caption,
+    virtual void ShowNotice(WindowHandle* owner, const std::string& text, const std::string& caption,
                             MessageIcon icon) = 0;
     // Runs the menu with the given corner at (x, y), screen pixels. The chosen
     // item reaches the owner later as WM_COMMAND; dismissing sends nothing.
     virtual void TrackPopupMenu(Window& owner, const Menu& menu, MenuAlign align, int x, int y) = 0;
+    // The modal dialog built from the template (see DialogBoxParam, which
+    // the program calls instead); returns the result given to EndDialog.
+    virtual LRESULT RunDialog(const DialogTemplate& dialog, WindowHandle* owner, DlgProc proc,
+                              LPARAM param) = 0;
+    // The modal file-open chooser: the chosen file's full path, or nothing
+    // when the user cancelled.
+    virtual std::optional<std::string> ChooseOpenFile(WindowHandle* owner, const OpenFileRequest& request) = 0;
 };
 
 class Desktop {

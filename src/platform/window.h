@@ -9,6 +9,7 @@
 #include "platform/messages.h"
 #include "platform/surface.h"
 #include "platform/types.h"
+#include "platform/window_handle.h"
 
 class Window;
 
@@ -16,12 +17,11 @@ using WndProc = LRESULT (*)(Window& window, unsigned message, WPARAM wParam, LPA
 
 enum class Band { TopMost, NotTopMost };
 
-class Window {
+class Window : public WindowHandle {
 public:
-    virtual ~Window() = default;
+    // The clock window has no owner.
+    WindowHandle* GetOwner() const override { return nullptr; }
 
-    // Calls the window procedure at once and returns its result.
-    virtual LRESULT SendMessage(unsigned message, WPARAM wParam, LPARAM lParam) = 0;
     // Queues the message; the message loop delivers it later.
     virtual void PostMessage(unsigned message, WPARAM wParam, LPARAM lParam) = 0;
     // The window system's own handling of a message the program does not handle.
@@ -45,8 +45,6 @@ public:
     virtual void SetBackgroundColor(COLORREF color) = 0;
     virtual COLORREF GetNearestColor(COLORREF color) const = 0;
 
-    // Whole client area, erased first; one WM_PAINT follows later.
-    virtual void InvalidateRect() = 0;
     virtual void ShowNoActivate() = 0;
     virtual void UpdateWindow() = 0;
     virtual void SetForegroundWindow() = 0;

@@ -1,5 +1,7 @@
 #include "support/scripted_platform.h"
 
+#include <gtest/gtest.h>
+
 void ScriptedClock::Sleep(int milliseconds) {
     if (onSleep) onSleep(milliseconds);
 }
@@ -12,7 +14,7 @@ void ScriptedSound::StopSound() { calls.push_back({Call::Stop, {}, SoundMode::On
 
 bool ScriptedSound::Playing() const { return !calls.empty() && calls.back().kind == Call::Play; }
 
-void ScriptedModal::MessageBox(Window* owner, const std::string& text, const std::string& caption,
+void ScriptedModal::MessageBox(WindowHandle* owner, const std::string& text, const std::string& caption,
                                MessageIcon icon) {
     boxes.push_back({owner, text, caption, icon, openBoxes});
     const Box box = boxes.back();
@@ -21,7 +23,7 @@ void ScriptedModal::MessageBox(Window* owner, const std::string& text, const std
     --openBoxes;
 }
 
-void ScriptedModal::ShowNotice(Window* owner, const std::string& text, const std::string& caption,
+void ScriptedModal::ShowNotice(WindowHandle* owner, const std::string& text, const std::string& caption,
                                MessageIcon icon) {
     notices.push_back({owner, text, caption, icon, openBoxes});
 }
@@ -30,6 +32,23 @@ void ScriptedModal::TrackPopupMenu(Window& owner, const Menu& menu, MenuAlign al
     menus.push_back({menu, align, x, y});
     const int command = chooseFromMenu ? chooseFromMenu(menus.back()) : 0;
     if (command != 0) owner.PostMessage(WM_COMMAND, static_cast<WPARAM>(command), 0);
+}
+
+LRESULT ScriptedModal::RunDialog(const DialogTemplate& dialog, WindowHandle* owner, DlgProc proc, LPARAM param) {
+    dialogsRun.push_back(dialog.id);
+    ScriptedDialog open(dialog, owner, proc);
+    open.Open(param);
+    if (whileDialogOpen && !open.ended) whileDialogOpen(open);
+    if (!open.ended) {
+        ADD_FAILURE() << "dialog " << dialog.id << " was left open; closing it with CANCEL";
+        open.PressEsc();
+    }
+    return open.result;
+}
+
+std::optional<std::string> ScriptedModal::ChooseOpenFile(WindowHandle*, const OpenFileRequest& request) {
+    fileRequests.push_back(request);
+    return chooseFile ? chooseFile(request) : std::nullopt;
 }
 
 LRESULT ScriptedWindow::SendMessage(unsigned message, WPARAM wParam, LPARAM lParam) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "support/scripted_dialog.h"
 
 class ScriptedDesktop;
 
@@ -44,7 +45,7 @@ public:
 class ScriptedModal : public Modal {
 public:
     struct Box {
-        Window* owner;
+        WindowHandle* owner;
         std::string text, caption;
         MessageIcon icon;
         int depth;  // boxes open around it when it opened
@@ -62,12 +63,21 @@ public:
     std::function<void(const Box&)> whileBoxOpen;
     // The command the user picks from a menu, 0 to dismiss it.
     std::function<int(const MenuRun&)> chooseFromMenu;
+    // Runs while a dialog is open (its nested loop): the test works the
+    // dialog and may let virtual time run. The dialog must be ended by then.
+    std::function<void(ScriptedDialog&)> whileDialogOpen;
+    std::vector<int> dialogsRun;  // template IDs, in the order they opened
+    // The file the user picks in the chooser; nothing to cancel it.
+    std::function<std::optional<std::string>(const OpenFileRequest&)> chooseFile;
+    std::vector<OpenFileRequest> fileRequests;
 
-    void MessageBox(Window* owner, const std::string& text, const std::string& caption,
+    void MessageBox(WindowHandle* owner, const std::string& text, const std::string& caption,
                     MessageIcon icon) override;
-    void ShowNotice(Window* owner, const std::string& text, const std::string& caption,
+    void ShowNotice(WindowHandle* owner, const std::string& text, const std::string& caption,
                     MessageIcon icon) override;
     void TrackPopupMenu(Window& owner, const Menu& menu, MenuAlign align, int x, int y) override;
+    LRESULT RunDialog(const DialogTemplate& dialog, WindowHandle* owner, DlgProc proc, LPARAM param) override;
+    std::optional<std::string> ChooseOpenFile(WindowHandle* owner, const OpenFileRequest& request) override;
 };
 
 // Hands out surfaces for BeginPaint and GetDC; tests that draw supply one.

@@ -226,6 +226,7 @@ class ClockWindowCommands : public ClockWindow, public testing::WithParamInterfa
 TEST_P(ClockWindowCommands, OnlyTheWholeIdentifierOfExitCloses) {
     const CommandCase& c = GetParam();
     ScriptedWindow& w = Create();
+    p.modal.whileDialogOpen = [](ScriptedDialog& dialog) { dialog.PressEsc(); };
     w.SendMessage(c.message, c.command, 0);
     EXPECT_EQ(w.destroyed, c.closes);
     EXPECT_TRUE(p.modal.boxes.empty());

@@ -4,11 +4,19 @@
 #include <QMessageBox>
 
 #include "platform/qt/qt_clock.h"
-#include "platform/qt/qt_window.h"
+#include "platform/qt/qt_dialog.h"
+#include "platform/qt/qt_file_chooser.h"
 
 namespace {
 
-QtWindow* QtOwner(Window* owner) { return dynamic_cast<QtWindow*>(owner); }
+// The clock window and the dialogs are all widgets.
+QWidget* QtOwner(WindowHandle* owner) { return dynamic_cast<QWidget*>(owner); }
+
+// What a tick drew just before must be on the screen while a modal loop waits.
+void FlushClock(WindowHandle* owner) {
+    while (owner && owner->GetOwner()) owner = owner->GetOwner();
+    if (QWidget* clock = QtOwner(owner)) QtClock::FlushToScreen(*clock);
+}
 
 QMessageBox::Icon QtIcon(MessageIcon icon) {
     return icon == MessageIcon::Information ? QMessageBox::Information : QMessageBox::Warning;
@@ -24,12 +32,10 @@ void SetContent(QMessageBox& box, const std::string& text, const std::string& ca
 
 }  // namespace
 
-void QtModal::MessageBox(Window* owner, const std::string& text, const std::string& caption,
+void QtModal::MessageBox(WindowHandle* owner, const std::string& text, const std::string& caption,
                          MessageIcon icon) {
-    QtWindow* parent = QtOwner(owner);
-    // What a tick drew just before must be on the screen while the box waits.
-    if (parent) QtClock::FlushToScreen(*parent);
-    QMessageBox box(parent);
+    FlushClock(owner);
+    QMessageBox box(QtOwner(owner));
     SetContent(box, text, caption, icon);
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
@@ -37,7 +43,7 @@ void QtModal::MessageBox(Window* owner, const std::string& text, const std::stri
 
 QtModal::~QtModal() { delete notice_; }
 
-void QtModal::ShowNotice(Window* owner, const std::string& text, const std::string& caption, MessageIcon icon) {
+void QtModal::ShowNotice(WindowHandle* owner, const std::string& text, const std::string& caption, MessageIcon icon) {
     if (!notice_) {
         notice_ = new QMessageBox(QtOwner(owner));
         notice_->setAttribute(Qt::WA_DeleteOnClose);
@@ -49,8 +55,7 @@ void QtModal::ShowNotice(Window* owner, const std::string& text, const std::stri
 }
 
 void QtModal::TrackPopupMenu(Window& owner, const Menu& menu, MenuAlign align, int x, int y) {
-    QtWindow* parent = QtOwner(&owner);
-    QMenu popup(parent);
+    QMenu popup(QtOwner(&owner));
     for (const MenuItem& item : menu) {
         if (item.text == nullptr) {
             popup.addSeparator();
@@ -62,4 +67,14 @@ void QtModal::TrackPopupMenu(Window& owner, const Menu& menu, MenuAlign align, i
     if (align == MenuAlign::BottomRight) at -= QPoint(popup.sizeHint().width(), popup.sizeHint().height());
     const QAction* chosen = popup.exec(at);
     if (chosen) owner.PostMessage(WM_COMMAND, static_cast<WPARAM>(chosen->data().toInt()), 0);
+}
+
+LRESULT QtModal::RunDialog(const DialogTemplate& dialog, WindowHandle* owner, DlgProc proc, LPARAM param) {
+    FlushClock(owner);
+    QtDialog open(dialog, owner, proc);
+    return open.Run(param);
+}
+
+std::optional<std::string> QtModal::ChooseOpenFile(WindowHandle* owner, const OpenFileRequest& request) {
+    return RunFileChooser(QtOwner(owner), request);
 }

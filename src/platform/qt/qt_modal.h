@@ -1,5 +1,6 @@
-// Message boxes and the context menu on Qt. Both run Qt's nested event loop,
-// so the clock window's timer and paint messages go on while they are open.
+// Message boxes, the context menu, dialogs and the file chooser on Qt. Each
+// runs Qt's nested event loop, so the clock window's timer and paint
+// messages go on while it is open.
 #pragma once
 
 #include <QPointer>
@@ -11,11 +12,13 @@ class QMessageBox;
 class QtModal final : public Modal {
 public:
     ~QtModal() override;
-    void MessageBox(Window* owner, const std::string& text, const std::string& caption,
+    void MessageBox(WindowHandle* owner, const std::string& text, const std::string& caption,
                     MessageIcon icon) override;
-    void ShowNotice(Window* owner, const std::string& text, const std::string& caption,
+    void ShowNotice(WindowHandle* owner, const std::string& text, const std::string& caption,
                     MessageIcon icon) override;
     void TrackPopupMenu(Window& owner, const Menu& menu, MenuAlign align, int x, int y) override;
+    LRESULT RunDialog(const DialogTemplate& dialog, WindowHandle* owner, DlgProc proc, LPARAM param) override;
+    std::optional<std::string> ChooseOpenFile(WindowHandle* owner, const OpenFileRequest& request) override;
 
 private:
     QPointer<QMessageBox> notice_;  // null once the user closed it

@@ -1,0 +1,6 @@
+#include "res/dialog_templates.h"
+
+std::span<const DialogTemplate* const> AllDialogTemplates() {
+    static const DialogTemplate* const all[] = {&kTimerDialog};
+    return all;
+}

@@ -1,0 +1,14 @@
+// The dialog templates, one table per dialog, and the list of them all.
+#pragma once
+
+#include <span>
+
+#include "platform/dialog_template.h"
+
+// Every dialog's font: it sets the size of the dialog units too.
+inline constexpr const char* kDialogFontFace = "ＭＳ Ｐゴシック";
+inline constexpr int kDialogFontPoints = 10;
+
+extern const DialogTemplate kTimerDialog;  // 101
+
+std::span<const DialogTemplate* const> AllDialogTemplates();

@@ -1,0 +1,34 @@
+// The Timer dialog (template 101): the five countdown timers' minutes,
+// sound files and messages, and START and STOP, which act at once.
+#pragma once
+
+#include "platform/dialog.h"
+
+// Control IDs the procedure uses.
+enum : int {
+    IDC_TIMER_MIN = 1001,
+    IDC_TIMER_FILE = 1000,
+    IDC_TIMER_MESSAGE = 1055,
+    IDC_TIMER_START = 10,
+    IDC_TIMER_STOP = 9,
+    IDC_TIMER_BROWSE = 8,
+    IDC_TIMER_TEST = 7,
+    IDC_TIMER_BUTTON0 = 1140,  // 1140 + timer
+};
+
+// The indicator above timer i's button; the IDs are not in timer order.
+int TimerIndicatorId(int timer);
+
+// Opens the dialog owned by owner and returns when it is closed.
+void OpenTimerDialog(WindowHandle& owner);
+
+// A timer's running state changed outside the dialog (it ran out): its
+// indicator, if the dialog is open, is painted again.
+void TimerStateChanged(int timer);
+
+LRESULT TimerDialog(Dialog& dialog, unsigned message, WPARAM wParam, LPARAM lParam);
+// The shown timer's minutes, file and message into the boxes; the clock
+// window repainted, so that the date line shows that timer's countdown.
+void LoadTimerEdits(Dialog& dialog);
+// The boxes into the shown timer's minutes, file and message.
+void StoreTimerEdits(Dialog& dialog);

@@ -1,0 +1,146 @@
+#include "support/scripted_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+
+#include "platform/dialog_navigation.h"
+
+ScriptedDialog::ScriptedDialog(const DialogTemplate& dialog, WindowHandle* owner, DlgProc proc)
+    : dialogTemplate(dialog), owner_(owner), proc_(proc) {
+    for (const ControlTemplate& control : dialog.controls) items_.push_back({&control, control.caption});
+}
+
+LRESULT ScriptedDialog::SendMessage(unsigned message, WPARAM wParam, LPARAM lParam) {
+    return proc_(*this, message, wParam, lParam);
+}
+
+int ScriptedDialog::IndexOf(int id) const {
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        if (items_[i].control->id == id) return static_cast<int>(i);
+    }
+    ADD_FAILURE() << "dialog " << dialogTemplate.id << " has no control " << id;
+    return -1;
+}
+
+ScriptedDialog::Item& ScriptedDialog::item(int id) {
+    const int index = IndexOf(id);
+    if (index < 0) throw std::out_of_range("no such control");
+    return items_[index];
+}
+
+const ScriptedDialog::Item& ScriptedDialog::item(int id) const { return const_cast<ScriptedDialog*>(this)->item(id); }
+
+std::string ScriptedDialog::GetItemText(int id) const { return item(id).text; }
+void ScriptedDialog::SetItemText(int id, std::string_view text) {
+    Item& changed = item(id);
+    if (changed.text == text) return;
+    changed.text = text;
+    // An edit box tells of every change of its text, typed or set.
+    if (changed.control->kind == ControlKind::Edit) SendMessage(WM_COMMAND, MakeWParam(id, EN_CHANGE), 0);
+}
+bool ScriptedDialog::IsItemChecked(int id) const { return item(id).checked; }
+void ScriptedDialog::CheckItem(int id, bool checked) { item(id).checked = checked; }
+void ScriptedDialog::EnableItem(int id, bool enabled) { item(id).enabled = enabled; }
+void ScriptedDialog::SetFocusItem(int id) { focus_ = IndexOf(id); }
+void ScriptedDialog::InvalidateItem(int id) { ++item(id).repaints; }
+
+void ScriptedDialog::EndDialog(LRESULT r) {
+    ended = true;
+    result = r;
+}
+
+void ScriptedDialog::Open(LPARAM param) {
+    if (proc_(*this, WM_INITDIALOG, 0, param) != 0) {
+        const std::vector<int> tabs = TabOrder(dialogTemplate);
+        if (!tabs.empty()) focus_ = tabs.front();
+    }
+}
+
+void ScriptedDialog::Type(int id, std::string_view text) {
+    Item& box = item(id);
+    EXPECT_EQ(box.control->kind, ControlKind::Edit) << "typing into control " << id;
+    EXPECT_TRUE(box.enabled) << "typing into disabled control " << id;
+    std::string accepted;
+    for (const char c : text) {
+        if ((box.control->style & kDigitsOnly) && !std::isdigit(static_cast<unsigned char>(c))) continue;
+        accepted += c;
+    }
+    focus_ = IndexOf(id);
+    SetItemText(id, accepted);
+}
+
+void ScriptedDialog::Click(int id) {
+    Item& clicked = item(id);
+    EXPECT_TRUE(clicked.enabled) << "clicking disabled control " << id;
+    const int index = IndexOf(id);
+    const ControlKind kind = clicked.control->kind;
+    if (IsRadioKind(kind)) {
+        for (const int member : GroupOf(dialogTemplate, index)) {
+            if (IsRadioKind(items_[member].control->kind)) items_[member].checked = false;
+        }
+        clicked.checked = true;
+    } else if (kind == ControlKind::CheckBox) {
+        clicked.checked = !clicked.checked;
+    }
+    if (CanTakeFocus(kind)) focus_ = index;
+    SendMessage(WM_COMMAND, MakeWParam(id, BN_CLICKED), 0);
+}
+
+void ScriptedDialog::PressEnter() {
+    const auto isDefault = [](const Item& i) { return (i.control->style & kDefaultButton) != 0; };
+    // A focused push button is the one Enter presses; otherwise the default one.
+    if (focus_ >= 0 && items_[focus_].control->kind == ControlKind::PushButton) {
+        Click(items_[focus_].control->id);
+        return;
+    }
+    const auto found = std::find_if(items_.begin(), items_.end(), isDefault);
+    Click(found != items_.end() ? found->control->id : IDOK);
+}
+
+void ScriptedDialog::PressEsc() { SendMessage(WM_COMMAND, MakeWParam(IDCANCEL, BN_CLICKED), 0); }
+
+void ScriptedDialog::PressTab(bool backwards) {
+    const std::vector<int> tabs = TabOrder(dialogTemplate);
+    std::vector<int> usable;
+    for (const int i : tabs) {
+        if (items_[i].enabled) usable.push_back(i);
+    }
+    if (usable.empty()) return;
+    const auto at = std::find(usable.begin(), usable.end(), focus_);
+    const int n = static_cast<int>(usable.size());
+    const int from = at == usable.end() ? (backwards ? 0 : n - 1) : static_cast<int>(at - usable.begin());
+    focus_ = usable[(from + (backwards ? n - 1 : 1)) % n];
+}
+
+void ScriptedDialog::Act(int index) {
+    const ControlTemplate& control = *items_[index].control;
+    switch (control.kind) {
+    case ControlKind::Label:
+    case ControlKind::GroupBox: {
+        const int target = MnemonicFocusTarget(dialogTemplate, index, [this](int i) { return items_[i].checked; });
+        if (target >= 0) focus_ = target;
+        return;
+    }
+    case ControlKind::PushButton:
+    case ControlKind::RadioPushButton:
+    case ControlKind::RadioButton:
+    case ControlKind::CheckBox: Click(control.id); return;
+    default: focus_ = index; return;
+    }
+}
+
+void ScriptedDialog::PressMnemonic(char letter) {
+    const int found = FindMnemonic(dialogTemplate, letter, focus_ + 1);
+    EXPECT_GE(found, 0) << "no control with the mnemonic " << letter;
+    if (found >= 0) Act(found);
+}
+
+std::optional<COLORREF> ScriptedDialog::PaintedColor(int id) {
+    const LRESULT answer = SendMessage(WM_CTLCOLORSTATIC, static_cast<WPARAM>(id), 0);
+    if (!IsSolidBrushAnswer(answer)) return std::nullopt;
+    return ColorOfAnswer(answer);
+}
+
+int ScriptedDialog::FocusedId() const { return focus_ < 0 ? 0 : items_[focus_].control->id; }

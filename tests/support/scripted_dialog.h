@@ -1,0 +1,73 @@
+// A dialog on the scripted platform: the template's controls as plain state,
+// worked by a test as a person would (typing, clicking, Tab, Enter, Esc)
+// while the dialog's procedure answers as it does on the screen.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/dialog.h"
+
+class ScriptedDialog final : public Dialog {
+public:
+    struct Item {
+        const ControlTemplate* control;
+        std::string text;
+        bool checked = false;
+        bool enabled = true;
+        int repaints = 0;  // InvalidateItem calls
+    };
+
+    ScriptedDialog(const DialogTemplate& dialog, WindowHandle* owner, DlgProc proc);
+
+    // Dialog
+    LRESULT SendMessage(unsigned message, WPARAM wParam, LPARAM lParam) override;
+    void InvalidateRect() override { ++invalidations; }
+    WindowHandle* GetOwner() const override { return owner_; }
+    std::string GetItemText(int id) const override;
+    void SetItemText(int id, std::string_view text) override;
+    bool IsItemChecked(int id) const override;
+    void CheckItem(int id, bool checked) override;
+    void EnableItem(int id, bool enabled) override;
+    void SetFocusItem(int id) override;
+    void InvalidateItem(int id) override;
+    void EndDialog(LRESULT result) override;
+
+    // WM_INITDIALOG, and the focus on the first tab stop when it asks for it.
+    void Open(LPARAM param);
+
+    // What a person does. Typing replaces the box's text; a digits-only box
+    // refuses the other characters.
+    void Type(int id, std::string_view text);
+    // A click: an automatic radio button checks itself and unchecks the rest
+    // of its group, a check box toggles, then the procedure gets BN_CLICKED.
+    void Click(int id);
+    void PressEnter();  // the default push button
+    void PressEsc();    // CANCEL
+    void PressTab(bool backwards = false);
+    // Alt and the letter.
+    void PressMnemonic(char letter);
+
+    // The colour the procedure answers when the static is painted; nullopt for its default colours.
+    std::optional<COLORREF> PaintedColor(int id);
+
+    Item& item(int id);
+    const Item& item(int id) const;
+    int FocusedId() const;
+
+    const DialogTemplate& dialogTemplate;
+    bool ended = false;
+    LRESULT result = 0;
+    int invalidations = 0;
+
+private:
+    int IndexOf(int id) const;
+    void Act(int index);  // what a mnemonic or Enter does on the control
+
+    WindowHandle* owner_;
+    DlgProc proc_;
+    std::vector<Item> items_;
+    int focus_ = -1;  // index of the focused control
+};

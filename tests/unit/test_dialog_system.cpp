@@ -1,0 +1,205 @@
+// What every dialog shares: numbers and texts in items, dialog units, and
+// moving through a dialog by keyboard.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstring>
+
+#include "platform/dialog.h"
+#include "platform/dialog_navigation.h"
+#include "platform/dialog_units.h"
+#include "res/dialog_templates.h"
+#include "support/scripted_dialog.h"
+
+namespace {
+LRESULT Inert(Dialog&, unsigned, WPARAM, LPARAM) { return 0; }
+
+int IndexOfId(const DialogTemplate& dialog, int id) {
+    for (std::size_t i = 0; i < dialog.controls.size(); ++i) {
+        if (dialog.controls[i].id == id) return static_cast<int>(i);
+    }
+    return -1;
+}
+int IndexOfCaption(const DialogTemplate& dialog, const char* caption) {
+    for (std::size_t i = 0; i < dialog.controls.size(); ++i) {
+        if (std::string(dialog.controls[i].caption) == caption) return static_cast<int>(i);
+    }
+    return -1;
+}
+int IdAt(const DialogTemplate& dialog, int index) { return index < 0 ? 0 : dialog.controls[index].id; }
+}  // namespace
+
+TEST(DialogItems, TextReadAsA32BitNumber) {
+    struct Case {
+        const char* text;
+        bool isSigned;
+        std::int32_t value;
+    };
+    const Case cases[] = {
+        {"0", false, 0},
+        {"42", false, 42},
+        {"  42", false, 42},           // leading blanks skipped
+        {"42abc", false, 42},          // reading stops at the first other character
+        {"4294967295", false, -1},     // unsigned wraps into 32 bits
+        {"2147483648", false, INT_MIN},
+        {"4294967296", false, 0},      // beyond 32 bits: no number
+        {"99999999999999999999", false, 0},
+        {"", false, 0},
+        {"abc", false, 0},
+        {"-5", false, 0},              // no sign when unsigned
+        {"-5", true, -5},
+        {"-2147483648", true, INT_MIN},
+        {"2147483647", true, INT_MAX},
+        {"2147483648", true, 0},       // beyond signed 32 bits
+        {"-", true, 0},
+        {"+5", true, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ParseDialogInt(c.text, c.isSigned), c.value) << '"' << c.text << "\" signed=" << c.isSigned;
+    }
+}
+
+TEST(DialogItems, NumbersWrittenSignedOrUnsigned) {
+    ScriptedDialog dlg(kTimerDialog, nullptr, Inert);
+    const struct {
+        std::int32_t value;
+        bool isSigned;
+        const char* text;
+    } cases[] = {{-1, false, "4294967295"}, {-1, true, "-1"}, {INT_MIN, false, "2147483648"}, {7, false, "7"}};
+    for (const auto& c : cases) {
+        SetDlgItemInt(dlg, 1001, c.value, c.isSigned);
+        EXPECT_EQ(dlg.GetItemText(1001), c.text);
+        EXPECT_EQ(GetDlgItemInt(dlg, 1001, c.isSigned), c.value) << c.text;  // read back unchanged
+    }
+}
+
+TEST(DialogItems, TextCutToTheFieldNeverInsideACharacter) {
+    ScriptedDialog dlg(kTimerDialog, nullptr, Inert);
+    struct Case {
+        std::string text;
+        std::size_t fieldSize;
+        std::string stored;
+    };
+    const Case cases[] = {
+        {"Pi.wav", 256, "Pi.wav"},
+        {std::string(300, 'a'), 256, std::string(255, 'a')},
+        {"abcé", 5, "abc"},             // é is two bytes: it does not fit after "abc"
+        {"abcé", 6, "abcé"},
+        {"ab\xF0\x9F\x94\x94", 5, "ab"},  // a four-byte bell, cut before it
+        {"ab\xF0\x9F\x94\x94", 7, "ab\xF0\x9F\x94\x94"},
+        {"日本語", 7, "日本"},
+        {"x", 1, ""},
+    };
+    for (const Case& c : cases) {
+        dlg.SetItemText(1055, c.text);
+        char field[400];
+        std::memset(field, '#', sizeof field);
+        GetDlgItemText(dlg, 1055, field, c.fieldSize);
+        EXPECT_EQ(std::string(field), c.stored) << c.text << " into " << c.fieldSize;
+    }
+    char unterminated[4] = {'a', 'b', 'c', 'd'};  // a damaged record without its NUL
+    SetDlgItemText(dlg, 1055, unterminated);
+    EXPECT_EQ(dlg.GetItemText(1055), "abcd");
+}
+
+TEST(DialogUnits, PositionAndSizeFollowTheDialogFont) {
+    // 10-point IPAPGothic at 96 dpi: base units 8 x 14.
+    const DialogBaseUnits gothic = BaseUnitsFromFont(8 * 52 - 7, 14);
+    EXPECT_EQ(gothic.x, 8);
+    EXPECT_EQ(gothic.y, 14);
+    struct Case {
+        Rect units;
+        DialogBaseUnits base;
+        Rect pixels;
+    };
+    const Case cases[] = {
+        {DialogUnits(0, 0, 183, 156), {8, 14}, {0, 0, 366, 273}},  // the Timer dialog
+        {DialogUnits(132, 10, 44, 13), {8, 14}, {264, 18, 352, 41}},  // 17.5 and 22.75 rounded
+        {DialogUnits(14, 16, 7, 3), {8, 14}, {28, 28, 42, 33}},
+        {DialogUnits(11, 115, 122, 20), {8, 15}, {22, 216, 266, 254}},
+        {DialogUnits(1, 1, 1, 1), {6, 12}, {2, 2, 4, 4}},  // 1.5 rounds away from zero
+    };
+    for (const Case& c : cases) EXPECT_EQ(DialogUnitsToPixels(c.units, c.base), c.pixels);
+}
+
+TEST(DialogNavigation, MnemonicsAndPlainCaptions) {
+    const struct {
+        const char* caption;
+        char mnemonic;
+        const char* plain;
+    } cases[] = {{"&OK", 'o', "OK"},           {"STO&P", 'p', "STOP"}, {"Timer &Number", 'n', "Timer Number"},
+                 {"Action", 0, "Action"},      {"A&&B", 0, "A&B"},     {"&&x&Y", 'y', "&xY"},
+                 {"trailing&", 0, "trailing&"}, {"", 0, ""}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(MnemonicOf(c.caption), c.mnemonic) << c.caption;
+        EXPECT_EQ(PlainCaption(c.caption), c.plain) << c.caption;
+    }
+}
+
+TEST(DialogNavigation, ArrowsStayInTheGroupAndWrapOverWhatCannotTakeFocus) {
+    const DialogTemplate& t = kTimerDialog;
+    const struct {
+        int from;
+        bool forward;
+        int to;
+    } cases[] = {
+        {1140, true, 1141}, {1144, true, 1140},  // over the group box and the indicators
+        {1140, false, 1144}, {10, true, 9},       {9, true, 10},
+        {1001, true, 1001},  // alone in its group
+        {IDOK, true, IDCANCEL}, {IDCANCEL, true, IDOK},  // OK and CANCEL are the first group
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(IdAt(t, NextInGroup(t, IndexOfId(t, c.from), c.forward)), c.to) << c.from << (c.forward ? " +" : " -");
+    }
+}
+
+TEST(DialogNavigation, LabelAndGroupMnemonicsFocusTheNextTabStop) {
+    const DialogTemplate& t = kTimerDialog;
+    const struct {
+        const char* caption;
+        int target;
+    } cases[] = {{"&Min", 1001}, {"M&essage", 1055}, {"&Wave File", 1000}, {"Timer &Number", 1143}};
+    // Into a radio group the focus goes to its checked button.
+    const auto checked = [&](int i) { return t.controls[i].id == 1143; };
+    for (const auto& c : cases) EXPECT_EQ(IdAt(t, MnemonicFocusTarget(t, IndexOfCaption(t, c.caption), checked)), c.target) << c.caption;
+    EXPECT_EQ(IdAt(t, FindMnemonic(t, 'M', 0)), IDC_STATIC);
+    EXPECT_EQ(FindMnemonic(t, 'z', 0), -1);
+}
+
+TEST(DialogNavigation, EveryControlHasAnAccessibleName) {
+    const DialogTemplate& t = kTimerDialog;
+    const struct {
+        int id;
+        const char* name;
+    } cases[] = {{IDOK, "OK"},        {1140, "0"},           {1001, "Min"},         {10, "START"},
+                 {1055, "Message"},   {1000, "Wave File"},   {1096, "Timer Number"}, {8, "Browse..."}};
+    for (const auto& c : cases) EXPECT_EQ(AccessibleName(t, IndexOfId(t, c.id)), c.name) << c.id;
+    for (std::size_t i = 0; i < t.controls.size(); ++i) EXPECT_NE(AccessibleName(t, static_cast<int>(i)), "") << i;
+}
+
+TEST(DialogNavigation, ScriptedKeyboardWalksTheTimerDialog) {
+    std::vector<int> clicks;
+    static std::vector<int>* seen;
+    seen = &clicks;
+    ScriptedDialog dlg(kTimerDialog, nullptr, [](Dialog&, unsigned m, WPARAM w, LPARAM) -> LRESULT {
+        if (m == WM_COMMAND && HiWord(static_cast<LPARAM>(w)) == BN_CLICKED) seen->push_back(LoWord(static_cast<LPARAM>(w)));
+        return m == WM_INITDIALOG;
+    });
+    dlg.Open(0);
+    dlg.CheckItem(1142, true);
+    EXPECT_EQ(dlg.FocusedId(), IDOK);
+    dlg.PressTab();
+    EXPECT_EQ(dlg.FocusedId(), IDCANCEL);
+    dlg.PressTab(true);
+    dlg.PressTab(true);
+    EXPECT_EQ(dlg.FocusedId(), 7);  // backwards from the first wraps to the last
+    dlg.PressMnemonic('n');          // "Timer &Number": the group's checked button
+    EXPECT_EQ(dlg.FocusedId(), 1142);
+    dlg.PressMnemonic('m');
+    EXPECT_EQ(dlg.FocusedId(), 1001);
+    dlg.PressMnemonic('p');  // STO&P is clicked
+    dlg.PressMnemonic('3');
+    EXPECT_EQ(clicks, (std::vector<int>{9, 1143}));
+    EXPECT_TRUE(dlg.IsItemChecked(1143));
+    EXPECT_FALSE(dlg.IsItemChecked(1142));
+}
