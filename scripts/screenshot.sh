@@ -3,12 +3,20 @@
 # time (10:08:30 UTC, frozen by faketime; the real monotonic clock keeps the
 # timers running), default settings, cropped to the clock window.
 #   scripts/screenshot.sh [path/to/zentil] [output.png]
+# With --dialog KEYS TITLE it opens the clock's menu by keyboard (Shift+F10),
+# types KEYS (xdotool key names) and takes the window TITLE instead, e.g.
+#   scripts/screenshot.sh --dialog "t Return" TIMER build/zentil docs/timer-dialog.png
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
+keys="" title=Zentil
+if [[ "${1:-}" == --dialog ]]; then
+    keys=$2 title=$3
+    shift 3
+fi
 program=${1:-$root/build/zentil}
 output=${2:-$root/docs/screenshot.png}
-for tool in Xvfb openbox faketime import xdotool convert; do
+for tool in Xvfb openbox faketime import xdotool convert xwininfo xprop; do
     command -v "$tool" >/dev/null || { echo "screenshot: $tool is missing (scripts/deps.sh installs it)" >&2; exit 1; }
 done
 [ -x "$program" ] || { echo "screenshot: no program at $program (build it first)" >&2; exit 1; }
@@ -56,7 +64,26 @@ done
 [ -n "$window" ] || { echo "screenshot: the clock window did not appear" >&2; cat "$work/zentil.log" >&2; exit 1; }
 sleep 1.5  # let it paint and tick
 
-eval "$(xdotool getwindowgeometry --shell "$window")"
+if [[ -n "$keys" ]]; then
+    xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+    xdotool key shift+F10 sleep 0.5
+    # shellcheck disable=SC2086 # KEYS is a list of key names
+    xdotool key $keys
+    window=""
+    for _ in $(seq 100); do
+        window=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -n 1 || true)
+        [ -n "$window" ] && break
+        sleep 0.1
+    done
+    [ -n "$window" ] || { echo "screenshot: no window \"$title\" after $keys" >&2; exit 1; }
+    sleep 1  # let it paint
+fi
+
+# The window with the frame the window manager put round it (none round the clock).
+read -r X Y < <(xwininfo -id "$window" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { print x, $NF }')
+read -r WIDTH HEIGHT < <(xwininfo -id "$window" | awk '/Width:/ { w = $NF } /Height:/ { print w, $NF }')
+read -r left right top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS | tr -dc '0-9 ' | awk '{ print $1 + 0, $2 + 0, $3 + 0, $4 + 0 }')
+X=$((X - left)) Y=$((Y - top)) WIDTH=$((WIDTH + left + right)) HEIGHT=$((HEIGHT + top + bottom))
 import -window root "$work/root.png"
 mkdir -p "$(dirname "$output")"
 convert "$work/root.png" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$output"

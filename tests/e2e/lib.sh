@@ -130,6 +130,21 @@ press_and_drag_to() {
     return 1
 }
 
+# open_from_menu KEYS [TITLE]: opens the clock's menu by keyboard (Shift+F10
+# on the clock window), types KEYS (xdotool key names) into it, and waits
+# for the window TITLE that the command opens; prints its id.
+open_from_menu() {
+    local keys=$1 title=${2:-} clock before
+    clock=$(window_of "$CLOCK_PID" Zentil)
+    xdotool windowactivate --sync "$clock" 2>/dev/null || xdotool windowfocus --sync "$clock"
+    before=$(windows_of "$CLOCK_PID" | wc -l)
+    xdotool key shift+F10
+    wait_until 5 eval '(( $(windows_of "$CLOCK_PID" | wc -l) > before ))' || return 1
+    # shellcheck disable=SC2086 # KEYS is a list of key names
+    xdotool key $keys
+    [[ -z "$title" ]] || wait_for_window "$title"
+}
+
 # The visible windows of process PID, one id a line.
 windows_of() { xdotool search --onlyvisible --pid "$1" 2>/dev/null; }
 
