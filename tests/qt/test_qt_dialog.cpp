@@ -1,0 +1,256 @@
+// The Qt dialog host, offscreen: the Timer template built control by control
+// at its dialog-unit rectangles in the dialog font, worked by keyboard, and
+// the clock ticking behind the open dialog.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTimer>
+#include <ctime>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "app/commands.h"
+#include "app/clock_window.h"
+#include "events/tick_state.h"
+#include "platform/dialog_navigation.h"
+#include "platform/qt/qt_clock.h"
+#include "platform/qt/qt_desktop.h"
+#include "platform/qt/qt_dialog.h"
+#include "platform/qt/qt_dialog_font.h"
+#include "platform/qt/qt_modal.h"
+#include "res/context_menu.h"
+#include "res/dialog_templates.h"
+
+namespace {
+
+// Never destroyed: a QApplication torn down among the static destructors
+// crashes in Qt's own input-device cleanup.
+void EnsureApp() {
+    static int argc = 1;
+    static char name[] = "zentil-test";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = new QApplication(argc, argv);
+    (void)app;
+}
+
+struct Command {
+    int id, code;
+    friend bool operator==(const Command&, const Command&) = default;
+};
+std::vector<Command> gCommands;
+COLORREF gIndicatorColor = 0x00FF00;
+
+// Records clicks, ends on OK and CANCEL, answers a colour for indicator 1095.
+LRESULT Recorder(Dialog& dialog, unsigned message, WPARAM wParam, LPARAM) {
+    switch (message) {
+    case WM_INITDIALOG: return 1;
+    case WM_CTLCOLORSTATIC: return wParam == 1095 ? SolidBrushAnswer(gIndicatorColor) : 0;
+    case WM_COMMAND: {
+        const Command c{LoWord(static_cast<LPARAM>(wParam)), HiWord(static_cast<LPARAM>(wParam))};
+        if (c.code == BN_CLICKED) gCommands.push_back(c);
+        if (c.code == BN_CLICKED && (c.id == IDOK || c.id == IDCANCEL)) dialog.EndDialog(c.id);
+        return 1;
+    }
+    default: return 0;
+    }
+}
+
+int IndexOf(int id) {
+    for (std::size_t i = 0; i < kTimerDialog.controls.size(); ++i) {
+        if (kTimerDialog.controls[i].id == id) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+std::vector<Command> Clicks(std::initializer_list<int> ids) {
+    std::vector<Command> out;
+    for (const int id : ids) out.push_back({id, BN_CLICKED});
+    return out;
+}
+
+class QtTimerDialog : public testing::Test {
+protected:
+    void SetUp() override {
+        EnsureApp();
+        gCommands.clear();
+        dialog = std::make_unique<QtDialog>(kTimerDialog, nullptr, Recorder);
+        dialog->SendMessage(WM_INITDIALOG, 0, 0);
+        dialog->show();
+        dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+        control(IDOK)->setFocus();
+    }
+    QWidget* control(int id) const { return dialog->Control(IndexOf(id)); }
+    int FocusedId() const {
+        for (std::size_t i = 0; i < kTimerDialog.controls.size(); ++i) {
+            if (dialog->Control(static_cast<int>(i))->hasFocus()) return kTimerDialog.controls[i].id;
+        }
+        return 0;
+    }
+    void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key), modifiers);
+    }
+
+    std::unique_ptr<QtDialog> dialog;
+};
+
+}  // namespace
+
+TEST_F(QtTimerDialog, EveryControlAtItsRectangleInTheDialogFontWithCaptionAndName) {
+    EXPECT_EQ(QFontInfo(dialog->font()).family(), "IPAPGothic") << "the dialog font stands for IPAPGothic";
+    const DialogBaseUnits base = BaseUnitsOf(dialog->font());
+    EXPECT_EQ(base.x, 8);
+    EXPECT_EQ(base.y, 14);
+    EXPECT_EQ(dialog->size(), QSize(366, 273));
+    EXPECT_EQ(dialog->windowTitle(), "TIMER");
+    for (std::size_t i = 0; i < kTimerDialog.controls.size(); ++i) {
+        const ControlTemplate& c = kTimerDialog.controls[i];
+        const QWidget* widget = dialog->Control(static_cast<int>(i));
+        SCOPED_TRACE(testing::Message() << "control " << c.id << " \"" << c.caption << "\"");
+        const Rect at = DialogUnitsToPixels(c.units, base);
+        EXPECT_EQ(widget->geometry(), QRect(at.left, at.top, at.Width(), at.Height()));
+        EXPECT_EQ(widget->accessibleName().toStdString(), AccessibleName(kTimerDialog, static_cast<int>(i)));
+        EXPECT_FALSE(widget->accessibleName().isEmpty());
+        QString caption;
+        if (auto* button = qobject_cast<const QAbstractButton*>(widget)) caption = button->text();
+        if (auto* box = qobject_cast<const QGroupBox*>(widget)) caption = box->title();
+        EXPECT_EQ(caption.toStdString(), c.caption);
+    }
+    EXPECT_EQ(control(1140)->geometry(), QRect(22, 37, 28, 21));  // 21 × 14 / 8 = 36.75 down
+}
+
+TEST_F(QtTimerDialog, TabVisitsTheTabStopsInTemplateOrderAndWraps) {
+    std::vector<int> visited{FocusedId()};
+    for (std::size_t i = 0; i < TabOrder(kTimerDialog).size(); ++i) {
+        Key(Qt::Key_Tab);
+        visited.push_back(FocusedId());
+    }
+    EXPECT_EQ(visited, (std::vector<int>{1, 2, 1140, 1141, 1142, 1143, 1144, 1001, 10, 9, 1055, 1000, 8, 7, 1}));
+    Key(Qt::Key_Backtab);
+    EXPECT_EQ(FocusedId(), 7);
+}
+
+TEST_F(QtTimerDialog, EnterInAnyBoxPressesStartAndEscIsCancel) {
+    for (const int box : {1001, 1055, 1000}) {
+        control(box)->setFocus();
+        Key(Qt::Key_Return);
+    }
+    EXPECT_EQ(gCommands, Clicks({10, 10, 10}));
+    EXPECT_EQ(qobject_cast<QPlainTextEdit*>(control(1000))->toPlainText(), "") << "Enter adds no line";
+    Key(Qt::Key_Escape);
+    EXPECT_EQ(gCommands.back(), (Command{IDCANCEL, BN_CLICKED}));
+    EXPECT_FALSE(dialog->isVisible());
+}
+
+TEST_F(QtTimerDialog, TheCloseBoxIsCancel) {
+    dialog->close();
+    EXPECT_EQ(gCommands, Clicks({IDCANCEL}));
+    EXPECT_FALSE(dialog->isVisible());
+}
+
+TEST_F(QtTimerDialog, ArrowsMoveWithinTheTimerButtonsAndCheckTheOneTheyLandOn) {
+    dialog->CheckItem(1140, true);
+    control(1140)->setFocus();
+    Key(Qt::Key_Right);
+    Key(Qt::Key_Down);
+    EXPECT_EQ(FocusedId(), 1142);
+    EXPECT_TRUE(dialog->IsItemChecked(1142));
+    EXPECT_FALSE(dialog->IsItemChecked(1140));
+    EXPECT_FALSE(dialog->IsItemChecked(1141));
+    Key(Qt::Key_Left);
+    Key(Qt::Key_Left);
+    Key(Qt::Key_Left);
+    EXPECT_EQ(FocusedId(), 1144) << "wraps round within the group";
+    EXPECT_EQ(gCommands, Clicks({1141, 1142, 1141, 1140, 1144}));
+}
+
+TEST_F(QtTimerDialog, MnemonicsPressButtonsAndMoveTheFocusFromGroupBoxes) {
+    dialog->CheckItem(1143, true);
+    Key(Qt::Key_M, Qt::AltModifier);
+    EXPECT_EQ(FocusedId(), 1001) << "Alt+M: the Min group box's box";
+    Key(Qt::Key_N, Qt::AltModifier);
+    EXPECT_EQ(FocusedId(), 1143) << "Alt+N: the checked timer button";
+    Key(Qt::Key_P);  // a plain letter where no box takes it: STO&P
+    Key(Qt::Key_E, Qt::AltModifier);
+    EXPECT_EQ(FocusedId(), 1055);
+    Key(Qt::Key_P);  // typed into the message box, not a mnemonic
+    QTest::qWait(150);  // a mnemonic's click is animated
+    EXPECT_EQ(gCommands, Clicks({9}));
+    EXPECT_EQ(dialog->GetItemText(1055), "p");
+    Key(Qt::Key_S, Qt::AltModifier);
+    QTest::qWait(150);
+    EXPECT_EQ(gCommands, Clicks({9, 10}));
+}
+
+TEST_F(QtTimerDialog, TheMinutesBoxRefusesAllButDigitsAndSetTextIsRead) {
+    control(1001)->setFocus();
+    QTest::keyClicks(control(1001), "1a-2");
+    EXPECT_EQ(dialog->GetItemText(1001), "12");
+    SetDlgItemInt(*dialog, 1001, -1, false);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(control(1001))->text(), "4294967295");
+    dialog->SetItemText(1000, "/a/b/é.wav");
+    EXPECT_EQ(dialog->GetItemText(1000), "/a/b/é.wav");
+}
+
+TEST_F(QtTimerDialog, AnIndicatorIsFilledWithTheColourItsProcedureAnswersAtEachPaint) {
+    const auto centre = [&](int id) {
+        const QImage image = control(id)->grab().toImage();
+        return image.pixelColor(image.width() / 2, image.height() / 2);
+    };
+    EXPECT_EQ(centre(1095), QColor(0, 255, 0));
+    gIndicatorColor = 0x000000;
+    dialog->InvalidateItem(1095);
+    EXPECT_EQ(centre(1095), QColor(0, 0, 0));
+    EXPECT_NE(centre(1096), QColor(0, 255, 0)) << "an indicator without an answer keeps its default colours";
+    gIndicatorColor = 0x00FF00;
+}
+
+TEST(QtDialogLoop, TheClockTicksAndPaintsWhileTheTimerDialogIsOpen) {
+    EnsureApp();
+    QtDesktop desktop;
+    QtModal modal;
+    QtClock clock([] {});
+    InstallDesktop(&desktop);
+    InstallModal(&modal);
+    InstallClock(&clock);
+    QtWindow* window = static_cast<QtWindow*>(desktop.CreateClockWindow(ClockWndProc, true));
+    ASSERT_TRUE(window->SetTimer(1, 165));
+    tNow = std::time(nullptr);
+    ptmNow = std::localtime(&tNow);
+    window->show();
+
+    std::vector<QImage> pictures;
+    bool opened = false;
+    // Looks for the dialog once its loop runs, then twice at the clock's picture.
+    QTimer watch;
+    watch.setInterval(50);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* open = qobject_cast<QtDialog*>(QApplication::activeModalWidget());
+        if (!open) return;
+        watch.stop();
+        opened = open->windowTitle() == "TIMER";
+        pictures.push_back(window->Image().copy());
+        QTimer::singleShot(1200, [&, open] {
+            pictures.push_back(window->Image().copy());
+            QTest::keyClick(open, Qt::Key_Escape);
+        });
+    });
+    watch.start();
+    EXPECT_TRUE(RunMenuCommand(*window, IDM_TIMER));  // returns when the dialog is closed
+    EXPECT_TRUE(opened);
+    ASSERT_EQ(pictures.size(), 2u);
+    EXPECT_NE(pictures[0], pictures[1]) << "the second hand stood still behind the dialog";
+
+    window->KillTimer(1);
+    InstallClock(nullptr);
+    InstallModal(nullptr);
+    InstallDesktop(nullptr);
+}
