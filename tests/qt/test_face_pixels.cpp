@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <algorithm>
+#include <iterator>
 #include <memory>
 
 #include "config/settings.h"
@@ -13,6 +15,7 @@
 #include "face/digital.h"
 #include "face/layout.h"
 #include "gui_app.h"
+#include "print_qt_types.h"
 #include "platform/qt/qt_surface.h"
 #include "config/settings_file.h"
 #include "support/tm_record.h"
@@ -123,6 +126,42 @@ TEST_F(FacePixels, SecondHandOverTheRedMinuteHandShowsCyan) {
     DrawSecondHand(surface, 0);  // inverted again: the hand is gone, the minute hand intact
     EXPECT_EQ(client.image.pixel(overMinute.x, overMinute.y), qRgb(255, 0, 0));
     EXPECT_EQ(client.image.pixel(overBack.x, overBack.y), qRgb(255, 255, 255));
+}
+
+// The face alone at 400 × 400 is two pixels per unit: a point of radius 8
+// covers the 32 × 32 pixels of its box, no more.
+TEST_F(FacePixels, DialPointsCoverTheirBoxesAtScaleTwo) {
+    Settings.fDigitalDate = 0;
+    Settings.fDigitalTime = 0;
+    Settings.nHandStyle = 4;  // no hands over the marks
+    Settings.fSecAnalog = 0;
+    Settings.nDialStyle = 0;
+    Client client(400, 400, 1);
+    client.Paint(At(10, 8, 30));
+    struct Mark { int hour; QRect box; };
+    const Mark marks[] = {
+        {1, QRect(268, 38, 32, 32)},  {2, QRect(330, 100, 32, 32)}, {3, QRect(354, 184, 32, 32)},
+        {4, QRect(330, 268, 32, 32)}, {5, QRect(268, 330, 32, 32)}, {6, QRect(184, 354, 32, 32)},
+        {7, QRect(100, 330, 32, 32)}, {8, QRect(38, 268, 32, 32)},  {9, QRect(14, 184, 32, 32)},
+        {10, QRect(38, 100, 32, 32)}, {11, QRect(100, 38, 32, 32)}, {12, QRect(184, 14, 32, 32)},
+    };
+    const QRgb point = ToRgb(Settings.nColorPoint);
+    QRect bounds[13];
+    int stray = 0;
+    for (int y = 0; y < 400; ++y) {
+        for (int x = 0; x < 400; ++x) {
+            if (client.image.pixel(x, y) != point) continue;
+            const Mark* in = std::find_if(std::begin(marks), std::end(marks),
+                                          [&](const Mark& m) { return m.box.adjusted(-4, -4, 4, 4).contains(x, y); });
+            if (in == std::end(marks)) {
+                ++stray;
+            } else {
+                bounds[in->hour] |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    for (const Mark& m : marks) EXPECT_EQ(bounds[m.hour], m.box) << "the point of " << m.hour;
+    EXPECT_EQ(stray, 0);
 }
 
 TEST_F(FacePixels, AllThreeIn80By120CoverTheirBands) {

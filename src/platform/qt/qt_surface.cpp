@@ -123,11 +123,18 @@ void QtSurface::Polygon(const Point* points, int count) {
 void QtSurface::Ellipse(int left, int top, int right, int bottom) {
     QRect box = ToImage(Rect{left, top, right, bottom});
     if (box.width() <= 0 || box.height() <= 0) return;
-    // With a one-pixel outline this covers exactly the box's pixels.
+    // A one-pixel outline on the box shrunk by a pixel covers exactly the
+    // box's pixels. A wider pen would grow the disc beyond its box by half
+    // its width, so the outline is one pixel in the pen's colour whatever the
+    // pen's width (a dial point's pen of one unit is several pixels wide on a
+    // large face).
     QPainter painter;
     Begin(painter);
+    QPen outline = painter.pen();
+    outline.setWidth(0);
+    painter.setPen(outline);
     painter.drawEllipse(QRect(box.x(), box.y(), box.width() - 1, box.height() - 1));
-    Drawn(box, true);
+    Drawn(box, false);
 }
 
 void QtSurface::InvertRect(const Rect& logical) {
