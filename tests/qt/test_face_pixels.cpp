@@ -1,16 +1,22 @@
-// The clock face drawn on the real Qt surface: incremental updates end in
-// exactly the picture of a fresh full paint, and the components cover the
-// rows of their bands.
+// The clock face drawn on the real Qt surface: incremental updates, the text
+// lines' included, end in exactly the picture of a fresh full paint, and the
+// components cover the rows of their bands.
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <ctime>
+#include <functional>
 #include <iterator>
 #include <memory>
+#include <string>
 
 #include "config/settings.h"
 #include "events/tick_state.h"
 #include "face/analog.h"
+#include "face/date_line.h"
 #include "face/hands.h"
 #include "face/digital.h"
 #include "face/layout.h"
@@ -18,6 +24,8 @@
 #include "print_qt_types.h"
 #include "platform/qt/qt_surface.h"
 #include "config/settings_file.h"
+#include "support/face_settings.h"
+#include "support/tick_driver.h"
 #include "support/tm_record.h"
 
 namespace {
@@ -194,6 +202,123 @@ TEST_F(FacePixels, AllThreeIn80By120CoverTheirBands) {
     // The points of 12 and 6 sit on the circle of radius 34 pixels around (40, 60).
     EXPECT_EQ(client.image.pixel(40, 26), ToRgb(Settings.nColorPoint));
     EXPECT_EQ(client.image.pixel(40, 93), ToRgb(Settings.nColorPoint));
+}
+
+// The real tick on virtual time (UTC), drawing on a client image as the
+// window's surfaces do, against a fresh paint of the instant it ticked last.
+class TickedFace : public ::testing::Test {
+protected:
+    static constexpr int kWidth = 200, kHeight = 300;  // all three components, one pixel per unit
+
+    void SetUp() override { EnsureGuiApp(); }
+    void Start(std::time_t t) {
+        BuildSecondTips();
+        BuildTimeFormat();
+        client = std::make_unique<Client>(kWidth, kHeight, 1);
+        driver.window.surfaces = [this] { return std::make_unique<QtSurface>(client->image, 1.0); };
+        driver.Start(t);
+        client->Paint(*ptmNow);
+    }
+    // Ticks through the first half second of t, so the last tick draws t.
+    void RunThrough(std::time_t t) { driver.RunUntil(t, 500); }
+    QImage FreshPaint() const {
+        Client fresh(kWidth, kHeight, 1);
+        fresh.Paint(*ptmNow);
+        return fresh.image;
+    }
+
+    ScriptedPlatform platform;
+    TickDriver driver{platform};  // face defaults, no event set up
+    std::unique_ptr<Client> client;
+};
+
+// Where two pictures differ: the smallest rectangle holding every differing pixel.
+QRect Differences(const QImage& a, const QImage& b) {
+    QRect bounds;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+
+enum class Line { Date, Time, Countdown };
+
+std::string TextOf(Line line, const std::tm& t) {
+    char date[256];
+    switch (line) {
+        case Line::Date: FormatDate(date, t); return date;
+        case Line::Time: return FormatTime(t);
+        case Line::Countdown: return FormatCountdown(nTimerRemain[nTimerShown]);
+    }
+    return {};
+}
+
+// A new text narrower than the old one: the old one's ends must not stay.
+TEST_F(TickedFace, TextLinesAfterTicksEqualAFreshPaint) {
+    struct Case {
+        const char* name;
+        std::function<void(std::time_t from)> setUp;
+        std::time_t from, to;
+        Line line;
+        const char *before, *after;
+    };
+    const auto defaults = [](std::time_t) {};
+    const Case cases[] = {
+        {"midnight", defaults, TickDriver::At(2026, 1, 5, 23, 59, 58), TickDriver::At(2026, 1, 6, 0, 0, 1), Line::Date,
+         "1-05 Mo", "1-06 Tu"},
+        {"noon, 12-hour form", [](std::time_t) { Settings.f12h = 1; Settings.fSecDigital = 0; },
+         TickDriver::At(2026, 1, 5, 11, 59, 58), TickDriver::At(2026, 1, 5, 12, 0, 1), Line::Time, "11:59 AM",
+         "0:00 PM"},
+        {"month names", [](std::time_t) {
+             Settings.nDateFormatMonth = 2;
+             Settings.nDateFormatDay = 1;
+             std::strcpy(Settings.szDateSeparater12, " ");
+         },
+         TickDriver::At(2026, 9, 30, 23, 59, 58), TickDriver::At(2026, 10, 1, 0, 0, 1), Line::Date, "Sep 30 We",
+         "Oct 1 Th"},
+        {"countdown", [](std::time_t from) {
+             fTimerRunning[0] = 1;
+             tTimerEnd[0] = from + 36001;
+             nTimerRemain[0] = 36001;
+         },
+         TickDriver::At(2026, 1, 5, 10, 0, 0), TickDriver::At(2026, 1, 5, 10, 0, 3), Line::Countdown, " -10:00:01 ",
+         " -9:59:58 "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetFaceDefaults();
+        ResetTickState();
+        c.setUp(c.from);
+        Start(c.from);
+        EXPECT_EQ(TextOf(c.line, *ptmNow), c.before);
+        const QImage before = client->image;
+        RunThrough(c.to);
+        EXPECT_EQ(TextOf(c.line, *ptmNow), c.after);
+        const QImage fresh = FreshPaint();
+        EXPECT_NE(fresh, before) << "the line did change";
+        EXPECT_EQ(Differences(client->image, fresh), QRect());
+    }
+}
+
+// Days, months and 12-hour times of every width, over two days and a half:
+// each minute's first seconds tick, the rest of the minute is skipped.
+TEST_F(TickedFace, HoursOfTicksEqualAFreshPaintEveryHour) {
+    Settings.f12h = 1;  // "11:59:59" is followed by the narrower "0:00:00"
+    driver.next = [](std::int64_t ms) {
+        const std::int64_t inMinute = ms % 60000;
+        return inMinute < 2500 ? ms + TickDriver::kPeriodMs : ms - inMinute + 60000 + 2;
+    };
+    const std::time_t from = TickDriver::At(2026, 2, 27, 22, 0, 0);
+    Start(from);
+    for (std::time_t hour = from + 3600; hour <= TickDriver::At(2026, 3, 2, 1, 0, 0); hour += 3600) {
+        RunThrough(hour);
+        const QRect differences = Differences(client->image, FreshPaint());
+        EXPECT_EQ(differences, QRect()) << "at " << (hour - from) / 3600 << " hours";
+        if (!differences.isNull()) break;
+    }
+    char date[256];
+    FormatDate(date, *ptmNow);
+    EXPECT_STREQ(date, "3-02 Mo") << "the run got through the month's end";
 }
 
 }  // namespace
