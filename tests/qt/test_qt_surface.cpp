@@ -268,6 +268,56 @@ TEST_F(QtSurfaceTest, TextBoxKeepsToItsBandAndCoversThePreviousText) {
     }
 }
 
+// Before a new line is drawn its band's text rows are erased: whatever text
+// lay there, however wide, is gone, and nothing outside the band is touched.
+TEST_F(QtSurfaceTest, ErasingATextLineClearsItsRowsAcrossTheWholeImage) {
+    constexpr unsigned kLine = DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOCLIP;
+    const Rect band{-100, -100, 100, -150};  // image rows 250..299 at one pixel per unit
+    for (const char* face : {"Times New Roman", "Arial", "No Such Typeface Anywhere"}) {
+        SCOPED_TRACE(face);
+        auto prepare = [face](QtSurface& surface) {
+            surface.SetIsotropicMapping(100, 150, 100, -150, 150, 150);  // 300 × 300, the plane in the middle 200
+            surface.SelectFont(Font(-48, face));
+            surface.SetBkColor(0xffffff);
+        };
+        QImage image = Filled(300, 300, qRgb(255, 255, 255));
+        {
+            QtSurface surface(image, 1);
+            prepare(surface);
+            surface.DrawText("88:88:88 88:88", band, kLine);  // wider than the band
+            surface.EraseTextLine(band, kLine);
+            surface.DrawText("1", band, kLine);
+        }
+        QImage alone = Filled(300, 300, qRgb(255, 255, 255));
+        {
+            QtSurface surface(alone, 1);
+            prepare(surface);
+            surface.DrawText("1", band, kLine);
+        }
+        EXPECT_EQ(image, alone);
+
+        const QImage before = Noise(300, 300);
+        QImage erased = before;
+        {
+            QtSurface surface(erased, 1);
+            prepare(surface);
+            surface.EraseTextLine(band, kLine);
+        }
+        int changedAbove = 0, erasedRows = 0;
+        for (int y = 0; y < 300; ++y) {
+            bool whole = true;
+            for (int x = 0; x < 300; ++x) {
+                whole = whole && erased.pixel(x, y) == qRgb(255, 255, 255);
+                if (y < 249) changedAbove += erased.pixel(x, y) != before.pixel(x, y);
+            }
+            erasedRows += whole;
+        }
+        EXPECT_EQ(changedAbove, 0) << "the face above the band is untouched";
+        EXPECT_GT(erasedRows, 30) << "the text's rows, edge to edge";
+        EXPECT_LE(erasedRows, 50);
+    }
+}
+
 TEST_F(QtSurfaceTest, TextHeightFollowsTheMapping) {
     auto glyphHeight = [](int clientHeight) {
         QImage image = Filled(2 * clientHeight, clientHeight, qRgb(255, 255, 255));
@@ -318,6 +368,9 @@ TEST_F(QtSurfaceTest, EveryChangedPixelLiesInAReportedArea) {
         {"inverted rectangle", [](QtSurface& s) { s.InvertRect(Rect{-50, 30, 60, -20}); }},
         {"opaque text", [](QtSurface& s) {
              s.SelectFont(Font(-48, "Times New Roman")); s.DrawText("12:34:56", Rect{-100, 20, 100, -30}, DT_CENTER | DT_VCENTER | DT_SINGLELINE); }},
+        {"erased text line", [](QtSurface& s) {
+             s.SelectFont(Font(-48, "Times New Roman")); s.SetBkColor(0x00ff00);
+             s.EraseTextLine(Rect{-100, 20, 100, -30}, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOCLIP); }},
         {"unclipped italic text", [](QtSurface& s) {
              LogFont f = Font(-60, "Arial"); f.lfItalic = 1; s.SelectFont(f); s.SetBkMode(BkMode::Transparent);
              s.DrawText("Wy", Rect{-10, 5, 10, -5}, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOCLIP); }},
