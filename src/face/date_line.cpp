@@ -88,5 +88,5 @@ void FormatDate(char (&text)[256], const std::tm& time) {
 void DrawDateLine(Surface& surface, const std::tm& time) {
     char text[256];
     FormatDate(text, time);
-    surface.DrawText(text, DateBand(), DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOCLIP);
+    DrawBandText(surface, text, DateBand());
 }

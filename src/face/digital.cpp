@@ -9,8 +9,6 @@
 char szTimeFormat[16];
 
 namespace {
-constexpr unsigned kLineFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOCLIP;
-
 // The switches szTimeFormat was last built from: the values handed to it must
 // match its conversions even while the switches have changed and it has not
 // been rebuilt yet.
@@ -63,9 +61,9 @@ std::string FormatCountdown(int remaining) {
 }
 
 void DrawDigitalTime(Surface& surface, const std::tm& time) {
-    surface.DrawText(FormatTime(time), TimeBand(), kLineFormat);
+    DrawBandText(surface, FormatTime(time), TimeBand());
 }
 
 void DrawCountdown(Surface& surface, int remaining) {
-    surface.DrawText(FormatCountdown(remaining), DateBand(), kLineFormat);
+    DrawBandText(surface, FormatCountdown(remaining), DateBand());
 }

@@ -73,3 +73,9 @@ Rect TimeBand() {
     int top = Settings.fAnalogTime ? -100 : (On(Settings.fDigitalTime) != On(Settings.fDigitalDate) ? 25 : 0);
     return {-100, top, 100, top - 50};
 }
+
+void DrawBandText(Surface& surface, std::string_view text, const Rect& band) {
+    constexpr unsigned kLineFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOCLIP;
+    surface.EraseTextLine(band, kLineFormat);
+    surface.DrawText(text, band, kLineFormat);
+}

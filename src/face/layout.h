@@ -3,6 +3,7 @@
 #pragma once
 
 #include <ctime>
+#include <string_view>
 
 #include "platform/surface.h"
 #include "platform/types.h"
@@ -32,3 +33,9 @@ Point MinTrackSize();
 // The bands of the text lines, logical units (top above bottom).
 Rect DateBand();
 Rect TimeBand();
+
+// A text line centred in its band, on the rows of the band's text cleared
+// first across the whole client area: the opaque background of the new text
+// covers only its own width, so a narrower text drawn over the old one alone
+// would leave the old one's ends until the next full paint.
+void DrawBandText(Surface& surface, std::string_view text, const Rect& band);

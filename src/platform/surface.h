@@ -63,4 +63,9 @@ public:
     // Inverts every pixel of a logical rectangle.
     virtual void InvertRect(const Rect& logical) = 0;
     virtual void DrawText(std::string_view text, const Rect& logical, unsigned format) = 0;
+    // Fills with the background colour the rows that a line of text in the
+    // selected font takes when DrawText places it in the rectangle with the
+    // format, across the whole surface: any text drawn there before is gone,
+    // however wide it was.
+    virtual void EraseTextLine(const Rect& logical, unsigned format) = 0;
 };

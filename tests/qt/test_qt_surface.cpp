@@ -11,6 +11,7 @@
 #include <random>
 
 #include "gui_app.h"
+#include "print_qt_types.h"
 #include "platform/qt/qt_surface.h"
 
 namespace {
@@ -132,17 +133,58 @@ TEST_F(QtSurfaceTest, AnAbsurdPenWidthDrawsTheWidestPen) {
     }
 }
 
+// Dial points and boss discs are drawn with a pen one logical unit wide,
+// which is several pixels at a large scale: the disc must still cover its
+// box exactly, right and bottom edges excluded.
 TEST_F(QtSurfaceTest, DiscCoversExactlyItsBoundingBox) {
-    for (int r : {1, 2, 5, 8, 20, 47}) {
-        QImage image = Filled(120, 120, qRgb(255, 255, 255));
+    struct Case { int scale; qreal dpr; int x, y, r; QRect box; };
+    const Case cases[] = {
+        {1, 1.0, 0, 0, 1, QRect(99, 99, 2, 2)},
+        {1, 1.0, 0, 0, 8, QRect(92, 92, 16, 16)},
+        {1, 1.0, -37, 21, 5, QRect(58, 74, 10, 10)},
+        {1, 1.0, 0, 0, 47, QRect(53, 53, 94, 94)},
+        {2, 1.0, 85, 0, 8, QRect(354, 184, 32, 32)},  // 3 o'clock of a 400 × 400 face
+        {2, 1.0, -42, -73, 8, QRect(100, 330, 32, 32)},
+        {2, 1.0, 0, 0, 12, QRect(176, 176, 48, 48)},  // the hour hand's boss
+        {2, 1.0, 0, 0, 1, QRect(198, 198, 4, 4)},
+        {3, 1.0, 10, -20, 4, QRect(318, 348, 24, 24)},
+        {3, 1.0, 0, 0, 30, QRect(210, 210, 180, 180)},
+        {1, 2.0, 0, 0, 8, QRect(184, 184, 32, 32)},
+        {1, 1.5, 20, 0, 6, QRect(171, 141, 18, 18)},
+    };
+    const QRgb green = qRgb(0, 128, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "scale " << c.scale << " dpr " << c.dpr << " centre (" << c.x << ", "
+                                        << c.y << ") radius " << c.r);
+        const int side = static_cast<int>(200 * c.scale * c.dpr);
+        QImage image = Filled(side, side, qRgb(255, 255, 255));
         {
-            QtSurface surface(image, 1);
-            surface.SetIsotropicMapping(60, 60, 60, -60, 60, 60);  // one pixel per unit, y upward
+            QtSurface surface(image, c.dpr);
+            // 200 × 200 units, y upward, scale pixels per unit
+            surface.SetIsotropicMapping(100, 100, 100 * c.scale, -100 * c.scale, 100 * c.scale, 100 * c.scale);
             surface.SelectPen(Pen{1, 0x008000});
             surface.SelectBrush(Brush{false, 0x008000});
-            surface.Ellipse(-r, -r, r, r);
+            surface.Ellipse(c.x - c.r, c.y - c.r, c.x + c.r, c.y + c.r);
         }
-        EXPECT_EQ(BoundsOf(image, qRgb(0, 128, 0)), QRect(60 - r, 60 - r, 2 * r, 2 * r)) << "radius " << r;
+        EXPECT_EQ(BoundsOf(image, green), c.box);
+        // a round disc: its middle row and column span the box, and it is symmetric in both axes
+        const QRect& b = c.box;
+        int row = 0, column = 0, asymmetric = 0;
+        for (int i = 0; i < b.width(); ++i) {
+            row += image.pixel(b.left() + i, b.top() + b.height() / 2) == green;
+            column += image.pixel(b.left() + b.width() / 2, b.top() + i) == green;
+            for (int j = 0; j < b.height(); ++j) {
+                const bool here = image.pixel(b.left() + i, b.top() + j) == green;
+                asymmetric += here != (image.pixel(b.right() - i, b.top() + j) == green);
+                asymmetric += here != (image.pixel(b.left() + i, b.bottom() - j) == green);
+            }
+        }
+        EXPECT_EQ(row, b.width());
+        EXPECT_EQ(column, b.height());
+        EXPECT_EQ(asymmetric, 0);
+        if (b.width() > 4) {
+            EXPECT_LT(CountOf(image, green), b.width() * b.height()) << "the corners stay free";
+        }
     }
     QImage image = Filled(20, 20, qRgb(255, 255, 255));
     {
@@ -226,6 +268,56 @@ TEST_F(QtSurfaceTest, TextBoxKeepsToItsBandAndCoversThePreviousText) {
     }
 }
 
+// Before a new line is drawn its band's text rows are erased: whatever text
+// lay there, however wide, is gone, and nothing outside the band is touched.
+TEST_F(QtSurfaceTest, ErasingATextLineClearsItsRowsAcrossTheWholeImage) {
+    constexpr unsigned kLine = DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOCLIP;
+    const Rect band{-100, -100, 100, -150};  // image rows 250..299 at one pixel per unit
+    for (const char* face : {"Times New Roman", "Arial", "No Such Typeface Anywhere"}) {
+        SCOPED_TRACE(face);
+        auto prepare = [face](QtSurface& surface) {
+            surface.SetIsotropicMapping(100, 150, 100, -150, 150, 150);  // 300 × 300, the plane in the middle 200
+            surface.SelectFont(Font(-48, face));
+            surface.SetBkColor(0xffffff);
+        };
+        QImage image = Filled(300, 300, qRgb(255, 255, 255));
+        {
+            QtSurface surface(image, 1);
+            prepare(surface);
+            surface.DrawText("88:88:88 88:88", band, kLine);  // wider than the band
+            surface.EraseTextLine(band, kLine);
+            surface.DrawText("1", band, kLine);
+        }
+        QImage alone = Filled(300, 300, qRgb(255, 255, 255));
+        {
+            QtSurface surface(alone, 1);
+            prepare(surface);
+            surface.DrawText("1", band, kLine);
+        }
+        EXPECT_EQ(image, alone);
+
+        const QImage before = Noise(300, 300);
+        QImage erased = before;
+        {
+            QtSurface surface(erased, 1);
+            prepare(surface);
+            surface.EraseTextLine(band, kLine);
+        }
+        int changedAbove = 0, erasedRows = 0;
+        for (int y = 0; y < 300; ++y) {
+            bool whole = true;
+            for (int x = 0; x < 300; ++x) {
+                whole = whole && erased.pixel(x, y) == qRgb(255, 255, 255);
+                if (y < 249) changedAbove += erased.pixel(x, y) != before.pixel(x, y);
+            }
+            erasedRows += whole;
+        }
+        EXPECT_EQ(changedAbove, 0) << "the face above the band is untouched";
+        EXPECT_GT(erasedRows, 30) << "the text's rows, edge to edge";
+        EXPECT_LE(erasedRows, 50);
+    }
+}
+
 TEST_F(QtSurfaceTest, TextHeightFollowsTheMapping) {
     auto glyphHeight = [](int clientHeight) {
         QImage image = Filled(2 * clientHeight, clientHeight, qRgb(255, 255, 255));
@@ -276,6 +368,9 @@ TEST_F(QtSurfaceTest, EveryChangedPixelLiesInAReportedArea) {
         {"inverted rectangle", [](QtSurface& s) { s.InvertRect(Rect{-50, 30, 60, -20}); }},
         {"opaque text", [](QtSurface& s) {
              s.SelectFont(Font(-48, "Times New Roman")); s.DrawText("12:34:56", Rect{-100, 20, 100, -30}, DT_CENTER | DT_VCENTER | DT_SINGLELINE); }},
+        {"erased text line", [](QtSurface& s) {
+             s.SelectFont(Font(-48, "Times New Roman")); s.SetBkColor(0x00ff00);
+             s.EraseTextLine(Rect{-100, 20, 100, -30}, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOCLIP); }},
         {"unclipped italic text", [](QtSurface& s) {
              LogFont f = Font(-60, "Arial"); f.lfItalic = 1; s.SelectFont(f); s.SetBkMode(BkMode::Transparent);
              s.DrawText("Wy", Rect{-10, 5, 10, -5}, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOCLIP); }},

@@ -178,6 +178,12 @@ TEST_F(QtClockWindow, AFullPaintErasesToTheBackgroundAndDrawingOutsideItStays) {
     EXPECT_EQ(window->Image().pixelColor(15, 15), QColor(0, 0, 255));
 }
 
+TEST_F(QtClockWindow, OffX11EveryColourIsShownAsAsked) {
+    // No X screen whose visual could hold fewer bits: 8 bits a channel.
+    for (COLORREF c : {0x123456u, 0x070307u, 0xffffffu}) EXPECT_EQ(window->GetNearestColor(c), c);
+    EXPECT_EQ(window->GetNearestColor(0xff123456u), 0x123456u) << "bits above the colour are not part of it";
+}
+
 TEST_F(QtClockWindow, PostedMessagesArriveLaterInOrder) {
     window->PostMessage(WM_USER + 5, 1, 0);
     window->PostMessage(WM_USER + 5, 2, 0);

@@ -17,6 +17,10 @@ std::string ColorText(COLORREF color) {
     std::snprintf(text, sizeof text, "%02x%02x%02x", RedOf(color), GreenOf(color), BlueOf(color));
     return text;
 }
+// Only a format other than the text lines' one is named.
+std::string FormatText(unsigned format) {
+    return format == (DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOCLIP) ? "" : " format " + std::to_string(format);
+}
 }  // namespace
 
 std::string RecordingSurface::PenText() const {
@@ -27,6 +31,11 @@ std::string RecordingSurface::PenText() const {
 
 std::string RecordingSurface::BrushText() const {
     return brush.hollow ? "brush hollow" : "brush " + ColorText(brush.color);
+}
+
+std::string RecordingSurface::FontText() const {
+    return "font " + std::string(font.lfFaceName, strnlen(font.lfFaceName, sizeof font.lfFaceName)) + " " +
+           std::to_string(font.lfHeight);
 }
 
 void RecordingSurface::SetIsotropicMapping(int xExt, int yExt, int vxExt, int vyExt, int xOrg, int yOrg) {
@@ -65,8 +74,11 @@ void RecordingSurface::InvertRect(const Rect& logical) { calls.push_back("Invert
 void RecordingSurface::DrawText(std::string_view text, const Rect& logical, unsigned format) {
     std::string line = "Text \"" + std::string(text) + "\" " + RectText(logical) + " color " + ColorText(textColor) +
                        (bkMode == BkMode::Opaque ? " opaque " + ColorText(bkColor) : std::string(" transparent")) +
-                       " font " + std::string(font.lfFaceName, strnlen(font.lfFaceName, sizeof font.lfFaceName)) +
-                       " " + std::to_string(font.lfHeight);
-    if (format != (DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOCLIP)) line += " format " + std::to_string(format);
+                       " " + FontText() + FormatText(format);
     calls.push_back(line);
+}
+
+void RecordingSurface::EraseTextLine(const Rect& logical, unsigned format) {
+    calls.push_back("EraseTextLine " + RectText(logical) + " " + ColorText(bkColor) + " " + FontText() +
+                    FormatText(format));
 }

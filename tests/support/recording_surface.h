@@ -16,6 +16,7 @@ public:
     //   "Line pen 0 Not (0,0)-(0,75)"
     //   "Ellipse pen 1 008000 brush 008000 (77,-8,93,8)"
     //   "Text \"10:08\" (-100,-100,100,-150) color 000000 opaque font Times New Roman -48"
+    //   "EraseTextLine (-100,-100,100,-150) ffffff font Times New Roman -48"
     //   "Mapping 100 150 40 -60 40 60"
     std::vector<std::string> calls;
 
@@ -47,9 +48,11 @@ public:
     void Ellipse(int left, int top, int right, int bottom) override;
     void InvertRect(const Rect& logical) override;
     void DrawText(std::string_view text, const Rect& logical, unsigned format) override;
+    void EraseTextLine(const Rect& logical, unsigned format) override;
 
 private:
     std::string PenText() const;
     std::string BrushText() const;
+    std::string FontText() const;
     Point current_;
 };

@@ -174,7 +174,9 @@ TEST_F(FaceDrawing, FullPaintOrderAndLastDrawnTime) {
     PaintFace(surface, At(10, 8, 30));
     Calls expected = Joined({
         {"Mapping 100 150 40 -60 40 60",
+         "EraseTextLine (-100,150,100,100) ffffff font Times New Roman -48",
          "Text \"9-08 Mo\" (-100,150,100,100) color 000000 opaque ffffff font Times New Roman -48",
+         "EraseTextLine (-100,-100,100,-150) ffffff font Times New Roman -48",
          "Text \"10:08:30\" (-100,-100,100,-150) color 000000 opaque ffffff font Times New Roman -48"},
         Drawn([](Surface& s) { PaintAnalog(s, At(10, 8, 30)); }),
     });
@@ -191,20 +193,22 @@ TEST_F(FaceDrawing, ShownTimerReplacesTheDateLine) {
     fTimerRunning[0] = 1;  // another timer runs: the date stays
     nTimerRemain[2] = 300;
     PaintFace(surface, At(10, 8, 30));
-    ASSERT_EQ(surface.calls.size(), 2u);
-    EXPECT_EQ(surface.calls[1].rfind("Text \"9-08 Mo\" (-100,25,100,-25)", 0), 0u) << surface.calls[1];
+    ASSERT_EQ(surface.calls.size(), 3u);
+    EXPECT_EQ(surface.calls[1].rfind("EraseTextLine (-100,25,100,-25)", 0), 0u) << surface.calls[1];
+    EXPECT_EQ(surface.calls[2].rfind("Text \"9-08 Mo\" (-100,25,100,-25)", 0), 0u) << surface.calls[2];
     surface.calls.clear();
     fTimerRunning[2] = 1;
     PaintFace(surface, At(10, 8, 30));
-    ASSERT_EQ(surface.calls.size(), 2u);
-    EXPECT_EQ(surface.calls[1].rfind("Text \" -0:05:00 \" (-100,25,100,-25)", 0), 0u) << surface.calls[1];
+    ASSERT_EQ(surface.calls.size(), 3u);
+    EXPECT_EQ(surface.calls[1].rfind("EraseTextLine (-100,25,100,-25)", 0), 0u) << surface.calls[1];
+    EXPECT_EQ(surface.calls[2].rfind("Text \" -0:05:00 \" (-100,25,100,-25)", 0), 0u) << surface.calls[2];
     // No date line shown, no countdown anywhere.
     Settings.fDigitalDate = 0;
     Settings.fDigitalTime = 1;
     surface.calls.clear();
     PaintFace(surface, At(10, 8, 30));
-    ASSERT_EQ(surface.calls.size(), 2u);
-    EXPECT_EQ(surface.calls[1].rfind("Text \"10:08:30\"", 0), 0u) << surface.calls[1];
+    ASSERT_EQ(surface.calls.size(), 3u);
+    EXPECT_EQ(surface.calls[2].rfind("Text \"10:08:30\"", 0), 0u) << surface.calls[2];
 }
 
 }  // namespace

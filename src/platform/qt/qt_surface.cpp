@@ -123,11 +123,18 @@ void QtSurface::Polygon(const Point* points, int count) {
 void QtSurface::Ellipse(int left, int top, int right, int bottom) {
     QRect box = ToImage(Rect{left, top, right, bottom});
     if (box.width() <= 0 || box.height() <= 0) return;
-    // With a one-pixel outline this covers exactly the box's pixels.
+    // A one-pixel outline on the box shrunk by a pixel covers exactly the
+    // box's pixels. A wider pen would grow the disc beyond its box by half
+    // its width, so the outline is one pixel in the pen's colour whatever the
+    // pen's width (a dial point's pen of one unit is several pixels wide on a
+    // large face).
     QPainter painter;
     Begin(painter);
+    QPen outline = painter.pen();
+    outline.setWidth(0);
+    painter.setPen(outline);
     painter.drawEllipse(QRect(box.x(), box.y(), box.width() - 1, box.height() - 1));
-    Drawn(box, true);
+    Drawn(box, false);
 }
 
 void QtSurface::InvertRect(const Rect& logical) {
@@ -146,6 +153,10 @@ int QtSurface::FontPixels(const LogFont& font) const {
     return std::max(1, RoundAway(std::abs(static_cast<double>(font.lfHeight)) * map_.Scale() * dpr_));
 }
 
+int QtSurface::TextTop(const QRect& band, int inkHeight, unsigned format) {
+    return (format & DT_VCENTER) ? band.y() + (band.height() - inkHeight) / 2 : band.y();
+}
+
 void QtSurface::DrawText(std::string_view text, const Rect& logical, unsigned format) {
     const ResolvedFont& font = FontFor(font_, FontPixels(font_));
     QString string = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -157,7 +168,7 @@ void QtSurface::DrawText(std::string_view text, const Rect& logical, unsigned fo
     QRect ownInk = metrics.tightBoundingRect(string);
     QRect ink = font.ink | ownInk;
     int x = (format & DT_CENTER) ? band.x() + (band.width() - width) / 2 : band.x();
-    int y = (format & DT_VCENTER) ? band.y() + (band.height() - ink.height()) / 2 : band.y();
+    int y = TextTop(band, ink.height(), format);
     int boxLeft = x + std::min(0, ownInk.left());
     int boxRight = x + std::max(width, ownInk.isEmpty() ? 0 : ownInk.right() + 1);
 
@@ -171,4 +182,14 @@ void QtSurface::DrawText(std::string_view text, const Rect& logical, unsigned fo
     painter.drawText(QPoint(x, y - ink.top()), string);
     QRect changed = QRect(boxLeft, y, boxRight - boxLeft, ink.height()) | ownInk.translated(x, y - ink.top());
     Drawn(format & DT_NOCLIP ? changed : changed & band, false);
+}
+
+void QtSurface::EraseTextLine(const Rect& logical, unsigned format) {
+    const ResolvedFont& font = FontFor(font_, FontPixels(font_));
+    const QRect rows(0, TextTop(ToImage(logical), font.ink.height(), format), image_.width(), font.ink.height());
+    QPainter painter;
+    Begin(painter);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.fillRect(rows, ToQColor(bkColor_));
+    Drawn(rows, false);
 }

@@ -45,6 +45,7 @@ public:
     void Ellipse(int left, int top, int right, int bottom) override;
     void InvertRect(const Rect& logical) override;
     void DrawText(std::string_view text, const Rect& logical, unsigned format) override;
+    void EraseTextLine(const Rect& logical, unsigned format) override;
 
 private:
     // A logical point in image pixels.
@@ -60,6 +61,8 @@ private:
     void Drawn(const QRect& imagePixels, bool withPen) const;
     // The pixel size of a font record's character height in the current mapping.
     int FontPixels(const LogFont& font) const;
+    // The top row of a text box inkHeight tall in the band, as the format places it.
+    static int TextTop(const QRect& band, int inkHeight, unsigned format);
 
     QImage& image_;
     qreal dpr_;

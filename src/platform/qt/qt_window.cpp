@@ -18,6 +18,7 @@
 #include "platform/qt/qt_region_copy.h"
 #include "platform/qt/qt_surface.h"
 #include "platform/qt/qt_tick_trace.h"
+#include "platform/qt/x11_visual.h"
 #include "platform/qt/x11_window_state.h"
 
 namespace {
@@ -260,8 +261,7 @@ void QtWindow::SetBackgroundColor(COLORREF color) {
 }
 
 COLORREF QtWindow::GetNearestColor(COLORREF color) const {
-    // Every display Qt runs on here has 24-bit colour.
-    return color & 0xffffff;
+    return NearestColorOn(X11ScreenMasks().value_or(ChannelMasks{}), color);
 }
 
 void QtWindow::InvalidateRect() {
