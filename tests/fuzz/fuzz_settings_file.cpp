@@ -14,8 +14,6 @@
 #include <variant>
 #include <vector>
 
-#include <unistd.h>
-
 #include "config/settings_fields.h"
 #include "config/settings_file.h"
 #include "platform/profile.h"
@@ -71,25 +69,17 @@ void Report(const SettingField& field, const FieldValue& want, const FieldValue&
     std::abort();
 }
 
+// The settings file lives in $XDG_CONFIG_HOME, a folder of the run's own (run.sh).
 struct Fixture {
     ScriptedPlatform platform;
     ScriptedWindow* window = nullptr;
-    std::string folder;
 
     Fixture() {
-        // The file is written three times per input; memory is faster than a disk.
-        const std::string base = std::filesystem::is_directory("/dev/shm") ? "/dev/shm"
-                                 : std::filesystem::temp_directory_path().string();
-        std::string pattern = base + "/zentil-fuzz.XXXXXX";
-        if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-        folder = pattern;
-        ::setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
         platform.desktop.CreateClockWindow(
             [](Window& w, unsigned m, WPARAM wp, LPARAM lp) { return w.DefWindowProc(m, wp, lp); }, true);
         window = platform.desktop.window.get();
         // As the Qt window snaps: a colour reference's top byte is dropped.
         window->nearestColor = [](COLORREF c) { return c & 0xffffff; };
-        std::atexit([] { std::filesystem::remove_all(std::getenv("XDG_CONFIG_HOME")); });
     }
 };
 }  // namespace

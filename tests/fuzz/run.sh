@@ -7,6 +7,9 @@ set -euo pipefail
 fuzzer=$1 seconds=$2; shift 2
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d "${TMPDIR:-/tmp}/zentil-fuzz-corpus.XXXXXX")
-trap 'rm -rf "$work"' EXIT
+# The settings file is written three times per input: in memory where there is some.
+config=$(mktemp -d /dev/shm/zentil-fuzz.XXXXXX 2>/dev/null || mktemp -d "${TMPDIR:-/tmp}/zentil-fuzz.XXXXXX")
+trap 'rm -rf "$work" "$config"' EXIT
+export XDG_CONFIG_HOME=$config
 "$fuzzer" -max_total_time="$seconds" -max_len=8192 -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
     -dict="$here/settings.dict" "$@" "$work" "$here/corpus"
