@@ -20,6 +20,7 @@ namespace {
 void SaveRect(Window& window) {
     SaveWindowRect(window, Settings.xWindowOrg, Settings.yWindowOrg, Settings.xWindowSize,
                    Settings.yWindowSize);
+    NoteWindowPlace();
 }
 
 void OnCreate(Window& window) {

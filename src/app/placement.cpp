@@ -1,9 +1,11 @@
 #include "app/placement.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 
 #include "config/settings.h"
+#include "face/layout.h"
 #include "platform/platform.h"
 
 Rect rcWork{};
@@ -27,6 +29,11 @@ Wide ClampSpan(Wide v, Wide size, Wide low, Wide high) {
 
 bool HasArea(const Rect& r) { return r.Width() > 0 && r.Height() > 0; }
 
+// The position held while the work area was rcWork (see NoteWindowPlace).
+Point ptRescaleFrom{};
+
+Point StoredPosition() { return {Settings.xWindowOrg, Settings.yWindowOrg}; }
+
 Band TopMostBand() { return Settings.fTopMost != 0 ? Band::TopMost : Band::NotTopMost; }
 
 void MoveToStoredRect(Window& window) {
@@ -38,6 +45,10 @@ void StorePosition(Point p) {
     Settings.yWindowOrg = p.y;
 }
 }  // namespace
+
+Point HoldToMinimumTrackSize(Point size, Point minTrack) {
+    return {std::max({size.x, minTrack.x, 1}), std::max({size.y, minTrack.y, 1})};
+}
 
 Point ClampIntoWorkArea(Point org, int cx, int cy, const Rect& work) {
     return {Pin(ClampSpan(org.x, cx, work.left, work.right)), Pin(ClampSpan(org.y, cy, work.top, work.bottom))};
@@ -73,8 +84,11 @@ Point EscapePosition(Point org, int cx, int cy, const Rect& work, int windowMove
 }
 
 void ClampWindowIntoWorkArea() {
+    const Point size = HoldToMinimumTrackSize({Settings.xWindowSize, Settings.yWindowSize}, MinTrackSize());
+    Settings.xWindowSize = size.x;
+    Settings.yWindowSize = size.y;
     rcWork = TheDesktop().GetWorkArea();
-    StorePosition(ClampIntoWorkArea({Settings.xWindowOrg, Settings.yWindowOrg}, Settings.xWindowSize,
+    StorePosition(ClampIntoWorkArea(StoredPosition(), Settings.xWindowSize,
                                     Settings.yWindowSize, rcWork));
 }
 
@@ -103,16 +117,21 @@ void RescaleClockWindow(Window& window) {
     const Rect now = TheDesktop().GetWorkArea();
     // No screen to fit into (e.g. while outputs are being switched): wait for the next change.
     if (!HasArea(now)) return;
-    StorePosition(RescaleIntoWorkArea({Settings.xWindowOrg, Settings.yWindowOrg}, Settings.xWindowSize,
-                                      Settings.yWindowSize, rcWork, now, Settings.nIconDisplay));
+    StorePosition(RescaleIntoWorkArea(ptRescaleFrom, Settings.xWindowSize, Settings.yWindowSize, rcWork, now,
+                                      Settings.nIconDisplay));
     PlaceClockWindow(window);
     rcWork = now;
+    ptRescaleFrom = StoredPosition();
+}
+
+void NoteWindowPlace() {
+    if (!HasArea(rcWork) || TheDesktop().GetWorkArea() == rcWork) ptRescaleFrom = StoredPosition();
 }
 
 void EscapeFromPointer(Window& window, WPARAM keyFlags) {
     if ((keyFlags & (MK_SHIFT | MK_CONTROL)) != 0) return;
     if (Settings.nWindowMove != 1 && Settings.nWindowMove != 2) return;
-    StorePosition(EscapePosition({Settings.xWindowOrg, Settings.yWindowOrg}, Settings.xWindowSize,
+    StorePosition(EscapePosition(StoredPosition(), Settings.xWindowSize,
                                  Settings.yWindowSize, TheDesktop().GetWorkArea(), Settings.nWindowMove));
     MoveToStoredRect(window);
 }

@@ -14,6 +14,11 @@
 // work area of the next rescale.
 extern Rect rcWork;
 
+// A stored size held to the minimum track size and to at least one pixel, as
+// the window system holds a window with a sizing frame: a damaged settings
+// file (a size of 0, below 0, or no number at all) cannot make the window too
+// small to be seen.
+Point HoldToMinimumTrackSize(Point size, Point minTrack);
 // Creation clamp: four separate tests (left, right, top, bottom), so a window
 // larger than the work area ends with its right or bottom edge on it.
 Point ClampIntoWorkArea(Point org, int cx, int cy, const Rect& work);
@@ -29,8 +34,9 @@ Point RescaleIntoWorkArea(Point org, int cx, int cy, const Rect& oldWork, const 
 // (windowMove 1) or horizontally (2); any other value leaves it unchanged.
 Point EscapePosition(Point org, int cx, int cy, const Rect& work, int windowMove);
 
-// Creation, before PlaceClockWindow: rcWork takes the work area and the stored
-// position is clamped into it.
+// Creation, before PlaceClockWindow: the stored size is held to the minimum
+// track size, rcWork takes the work area and the stored position is clamped
+// into it, for the size the window will have.
 void ClampWindowIntoWorkArea();
 // The window takes the stored rectangle and the band that fTopMost asks for.
 void PlaceClockWindow(Window& window);
@@ -41,8 +47,15 @@ void MakeRoundWindow(Window& window);
 void ApplyWindowShape(Window& window);
 // WM_SIZE: the vertical clamp against the current work area, then the move.
 void ClampWindowVertically(Window& window);
-// WM_WININICHANGE / WM_DISPLAYCHANGE, before the default handling. A current
-// work area of no width or height leaves the window and rcWork as they are.
+// WM_MOVE and WM_SIZE, after the rectangle is saved: while the work area is
+// still rcWork (or there is no rcWork yet), the stored position is where the
+// next rescale starts from. A
+// window manager pushes a window onto a shrunken screen before the clock
+// hears of the change; that push is saved like any move, but not scaled.
+void NoteWindowPlace();
+// WM_WININICHANGE / WM_DISPLAYCHANGE, before the default handling: scales the
+// position the window held before the work area changed. A current work area
+// of no width or height leaves the window and rcWork as they are.
 void RescaleClockWindow(Window& window);
 // WM_MOUSEMOVE: jump away from the pointer unless Shift or Ctrl is in keyFlags.
 void EscapeFromPointer(Window& window, WPARAM keyFlags);

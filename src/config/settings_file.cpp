@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <type_traits>
 
 #include "config/settings.h"
 #include "config/settings_fields.h"
@@ -64,6 +65,22 @@ std::string Encode(const SettingField& field) {
     return {};
 }
 
+// The table's field that lives at target, or nullptr for memory outside Settings.
+const SettingField* FieldAt(const void* target) {
+    for (const SettingField& field : SettingFields()) {
+        const bool here = std::visit(
+            [target](const auto& place) {
+                if constexpr (std::is_same_v<std::decay_t<decltype(place)>, TextField>)
+                    return static_cast<const void*>(place.text) == target;
+                else
+                    return static_cast<const void*>(place) == target;
+            },
+            field.target);
+        if (here) return &field;
+    }
+    return nullptr;
+}
+
 void SetCharSets() {
     Settings.lf.lfCharSet = 1;
     Settings.lfDial.lfCharSet = 1;
@@ -115,14 +132,14 @@ void SaveWindowRect(Window& window, int& x, int& y, int& cx, int& cy) {
     y = rect.top;
     cx = rect.right - rect.left;
     cy = rect.bottom - rect.top;
-    WritePrivateProfileEntries({{"Window", "xWindowOrg", std::to_string(x)},
-                                {"Window", "yWindowOrg", std::to_string(y)},
-                                {"Window", "xWindowSize", std::to_string(cx)},
-                                {"Window", "yWindowSize", std::to_string(cy)}},
-                               kSettingsFileName);
+    std::vector<ProfileEntry> entries;
+    for (const int* value : {&x, &y, &cx, &cy})
+        if (const SettingField* field = FieldAt(value)) entries.push_back({field->section, field->key, Encode(*field)});
+    WritePrivateProfileEntries(entries, kSettingsFileName);
 }
 
 int ReadIconDisplay() {
-    Settings.nIconDisplay = GetPrivateProfileInt("Format", "nIconDisplay", 0, kSettingsFileName);
+    const SettingField& field = *FieldAt(&Settings.nIconDisplay);
+    StoreNumber(field, GetPrivateProfileInt(field.section, field.key, field.defaultNumber, kSettingsFileName));
     return Settings.nIconDisplay;
 }

@@ -12,7 +12,8 @@ void LoadSettings(Window& window);
 void SaveSettings();
 
 // Stores the window's outer rectangle (left, top, width, height) into the four
-// integers and writes them as the Window keys, in one replacement of the file.
+// integers, fields of Settings (the four Window fields), and writes each
+// under its own key, all in one replacement of the file.
 void SaveWindowRect(Window& window, int& x, int& y, int& cx, int& cy);
 
 // Start-up's read of Format/nIconDisplay (default 0, kept as read) into

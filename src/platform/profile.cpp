@@ -7,6 +7,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include "platform/profile_encoding.h"
 #include "platform/profile_text.h"
 #include "platform/whole_file.h"
 
@@ -105,7 +106,8 @@ std::size_t CopyProfileText(std::string_view value, char* buffer, std::size_t si
 ProfileReader::ProfileReader(std::string_view file) {
     std::string bytes;
     // A missing file reads as an empty one.
-    if (ReadWholeFile(ProfilePath(file), kProfileMaxBytes, bytes) != FileRead::Failed) text_.emplace(bytes);
+    if (ReadWholeFile(ProfilePath(file), kProfileMaxBytes, bytes) == FileRead::Failed) return;
+    if (const auto decoded = DecodeProfile(bytes)) text_.emplace(decoded->text);
 }
 
 std::optional<std::string_view> ProfileReader::Find(std::string_view section, std::string_view key) const {
@@ -143,9 +145,13 @@ bool WritePrivateProfileEntries(const std::vector<ProfileEntry>& entries, std::s
     std::string before;
     const FileRead read = ReadWholeFile(path, kProfileMaxBytes, before);
     if (read == FileRead::Failed) return false;
-    ProfileText text(before);
+    // What could not be read is not written either: the edit would mix in
+    // lines of another encoding.
+    const auto decoded = DecodeProfile(before);
+    if (!decoded) return false;
+    ProfileText text(decoded->text);
     for (const ProfileEntry& entry : entries) text.Set(entry.section, entry.key, OneLine(entry.value));
-    const std::string after = text.Bytes();
+    const std::string after = EncodeProfile(decoded->encoding, text.Bytes());
     if (read == FileRead::Ok && after == before) return true;
     // Never write what a later read would refuse.
     if (after.size() > kProfileMaxBytes) return false;

@@ -7,8 +7,10 @@
 //   sections only the first counts, of duplicate keys in it the first;
 // - blanks (space, tab, CR) at both ends of a value are dropped, then one pair
 //   of enclosing double quotes; a default is treated the same way;
-// - a NUL byte ends a value; other bytes are taken as they are; a UTF-8 byte
-//   order mark at the start of the file is skipped (and kept by writes);
+// - a NUL byte ends a value; other bytes are taken as they are; a file that
+//   starts with a UTF-8 or UTF-16 byte order mark is read in that encoding,
+//   and writes keep it in that encoding, mark included (profile_encoding.h);
+//   a UTF-16 file that does not decode is treated as unreadable and unwritable;
 // - a line without "=" that is not a "[name]" header, and a key line before
 //   the first header, are ignored (and kept as they are by writes);
 // - a file larger than kProfileMaxBytes, or that is not a regular file, is

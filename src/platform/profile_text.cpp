@@ -45,11 +45,6 @@ bool SameProfileName(std::string_view a, std::string_view b) {
 }
 
 ProfileText::ProfileText(std::string_view bytes) {
-    constexpr std::string_view kBom = "\xEF\xBB\xBF";
-    if (bytes.substr(0, kBom.size()) == kBom) {
-        bom_ = kBom;
-        bytes.remove_prefix(kBom.size());
-    }
     while (!bytes.empty()) {
         const std::size_t newline = bytes.find('\n');
         if (newline == std::string_view::npos) {
@@ -127,7 +122,7 @@ void ProfileText::InsertLine(std::size_t at, std::string text) {
 }
 
 std::string ProfileText::Bytes() const {
-    std::string bytes = bom_;
+    std::string bytes;
     for (const Line& line : lines_) bytes += line.text + line.end;
     return bytes;
 }

@@ -1,5 +1,6 @@
-// The lines of a settings file in memory: looking up a key and changing one
-// while every other line keeps its bytes (see profile.h for the rules).
+// The lines of a settings file in memory, after its encoding's mark (see
+// profile_encoding.h): looking up a key and changing one while every other
+// line keeps its bytes (see profile.h for the rules).
 #pragma once
 
 #include <cstddef>
@@ -37,6 +38,5 @@ private:
     std::optional<std::size_t> FindKey(const Range& range, std::string_view key) const;
     void InsertLine(std::size_t at, std::string text);
 
-    std::string bom_;  // a UTF-8 byte order mark some editors put first, kept but not parsed
     std::vector<Line> lines_;
 };

@@ -1,6 +1,8 @@
-// The per-user single-instance lock: an flock on a file in the user's runtime
-// folder. The kernel drops the lock with the process, so a crashed or killed
-// clock never keeps the next one from starting.
+// The single-instance lock: an flock on the folder that holds the settings
+// file, so every start that would write the same file, whatever its
+// environment, meets the same lock. The kernel drops the lock with the
+// process, so a crashed or killed clock never keeps the next one from
+// starting, and no lock file is left anywhere.
 #pragma once
 
 #include <string>
@@ -12,14 +14,17 @@ public:
     SingleInstanceLock(const SingleInstanceLock&) = delete;
     SingleInstanceLock& operator=(const SingleInstanceLock&) = delete;
 
-    // True when this process now holds the lock on path (or already did);
-    // false when another holds it. A lock file that cannot be opened at all
-    // gives true: the clock then runs unguarded rather than not at all.
-    bool Acquire(const std::string& path);
+    // True when this process now holds the lock on the folder (or already
+    // did); false when another holds it. The folder is created when missing.
+    // A folder that cannot be made or opened gives true: the clock then runs
+    // unguarded rather than not at all (it cannot save its settings there
+    // either).
+    bool Acquire(const std::string& folder);
 
 private:
     int fd_ = -1;
 };
 
-// $XDG_RUNTIME_DIR/zentil.lock; without that folder, /tmp/zentil-UID.lock.
+// The folder of the settings file, or of the file a symbolic link in its
+// place points to: where the writes of the settings go.
 std::string SingleInstanceLockPath();

@@ -58,14 +58,14 @@ void RemoveStaleTemporaries(const std::filesystem::path& folder, const std::stri
     }
 }
 
-// Writing through a symbolic link replaces the file it points to, not the link.
-std::string LinkTarget(const std::string& path) {
+}  // namespace
+
+std::string ReplacedFile(const std::string& path) {
     struct stat link {};
     if (::lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return path;
     char resolved[PATH_MAX];
     return ::realpath(path.c_str(), resolved) != nullptr ? std::string(resolved) : path;
 }
-}  // namespace
 
 FileRead ReadWholeFile(const std::string& path, std::size_t maxBytes, std::string& bytes) {
     bytes.clear();
@@ -87,7 +87,7 @@ FileRead ReadWholeFile(const std::string& path, std::size_t maxBytes, std::strin
 }
 
 bool ReplaceWholeFile(const std::string& path, std::string_view bytes) {
-    const std::string target = LinkTarget(path);
+    const std::string target = ReplacedFile(path);
     mode_t mode = S_IRUSR | S_IWUSR;
     struct stat info {};
     if (::stat(target.c_str(), &info) == 0) {

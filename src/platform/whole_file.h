@@ -11,6 +11,10 @@ enum class FileRead { Ok, Missing, Failed };
 // Failed for anything but a readable regular file of at most maxBytes.
 FileRead ReadWholeFile(const std::string& path, std::size_t maxBytes, std::string& bytes);
 
+// The file that ReplaceWholeFile(path) replaces: the file a symbolic link at
+// path points to, else path itself.
+std::string ReplacedFile(const std::string& path);
+
 // Writes a temporary file next to the target (the target of a symbolic link),
 // flushes it to disk and renames it over the target, keeping the target's
 // permission bits (a new file gets 0600). Creates missing folders. Refuses a

@@ -12,22 +12,38 @@ sleep 0.3
 sum_before=$(sha256sum "$INI")
 mtime_before=$(stat -c %Y.%y "$INI")
 
-"$ZENTIL" >"$E2E_TMP/second.out" 2>"$E2E_TMP/second.err" &
-second=$!
-E2E_PIDS+=("$second")
-box=$(wait_for_window Zentil "$second") || fail "the second start showed no box"
-# The box, not a second clock: one window, of another size than the clock's.
-[[ $(windows_of "$second" | wc -l) == 1 ]] || fail "the second start shows more than its box"
-read -r x y w h < <(window_geometry "$box")
-[[ "$w $h" != "85 120" ]] || fail "the second start opened a clock window"
-xdotool windowactivate --sync "$box" key Return
-wait_for_exit "$second"
-[[ "$EXIT_CODE" == 0 ]] || fail "second start: exit code $EXIT_CODE"
-[[ "$(sha256sum "$INI")" == "$sum_before" && "$(stat -c %Y.%y "$INI")" == "$mtime_before" ]] ||
-    fail "the second start touched the settings file"
-kill -0 "$first" 2>/dev/null || fail "the first clock ended"
-wait_for_window Zentil "$first" >/dev/null || fail "the first clock lost its window"
+# expect_refused_start NAME [ENV ARGS...]: a start (under env with the given
+# arguments) shows the box and nothing else, ends with 0 once it is closed,
+# and leaves the settings file and the first clock alone.
+expect_refused_start() {
+    local name=$1; shift
+    env "$@" "$ZENTIL" >"$E2E_TMP/$name.out" 2>"$E2E_TMP/$name.err" &
+    local pid=$!
+    E2E_PIDS+=("$pid")
+    local box
+    box=$(wait_for_window Zentil "$pid") || fail "$name: no box"
+    # The box, not a second clock: one window, of another size than the clock's.
+    [[ $(windows_of "$pid" | wc -l) == 1 ]] || fail "$name: more than its box"
+    read -r x y w h < <(window_geometry "$box")
+    [[ "$w $h" != "85 120" ]] || fail "$name: opened a clock window"
+    xdotool windowactivate --sync "$box" key Return
+    wait_for_exit "$pid"
+    [[ "$EXIT_CODE" == 0 ]] || fail "$name: exit code $EXIT_CODE"
+    [[ "$(sha256sum "$INI")" == "$sum_before" && "$(stat -c %Y.%y "$INI")" == "$mtime_before" ]] ||
+        fail "$name touched the settings file"
+    kill -0 "$first" 2>/dev/null || fail "$name: the first clock ended"
+    wait_for_window Zentil "$first" >/dev/null || fail "$name: the first clock lost its window"
+}
+
+expect_refused_start second
 pass "a second start shows the box, exits 0 and leaves the file alone"
+
+# A shell from su, sudo or ssh has no runtime folder, or another one: the same
+# settings file, so the same lock.
+expect_refused_start no-runtime -u XDG_RUNTIME_DIR
+mkdir -m 700 "$E2E_TMP/other-runtime"
+expect_refused_start other-runtime XDG_RUNTIME_DIR="$E2E_TMP/other-runtime"
+pass "a start without the runtime folder, or with another, meets the same lock"
 
 # A SIGTERM while the box waits (a log-out) ends the second start with 0 too.
 "$ZENTIL" >"$E2E_TMP/third.out" 2>"$E2E_TMP/third.err" &

@@ -145,17 +145,30 @@ TEST_F(QtClockWindow, TheProgramMayGoBelowTheMinimumTheUserCanDragTo) {
     EXPECT_EQ(window->GetWindowRect(), (Rect{10, 10, 30, 30}));
 }
 
-TEST_F(QtClockWindow, ASizeBeyondTheDesktopIsHeldToTheDesktop) {
-    // A damaged settings file: the window, its backing image and the size
-    // reported all stop at the desktop instead of taking gigabytes.
+// A window larger than the desktop keeps its size (the placement puts its
+// right or bottom edge on the work area's).
+TEST_F(QtClockWindow, ASizeBeyondTheDesktopIsKept) {
     const QSize desktop = window->screen()->virtualSize();
+    for (const QSize size : {QSize(desktop.width() + 176, 120), QSize(300, desktop.height() + 300),
+                             desktop * 3}) {
+        window->MoveWindow(-176, 0, size.width(), size.height());
+        EXPECT_EQ(window->GetWindowRect(), (Rect{-176, 0, size.width() - 176, size.height()}))
+            << size.width() << " x " << size.height();
+        EXPECT_EQ(window->Image().size(), size * window->devicePixelRatioF());
+    }
+}
+
+TEST_F(QtClockWindow, AnAbsurdSizeIsHeldFarBeyondAnyScreen) {
+    // A damaged settings file: the window, its backing image and the size
+    // reported all stop at 8192 pixels a side instead of taking gigabytes.
+    const int side = static_cast<int>(8192 / window->devicePixelRatioF());
     window->MoveWindow(0, 0, 2000000000, 2000000000);
-    EXPECT_EQ(window->GetWindowRect(), (Rect{0, 0, desktop.width(), desktop.height()}));
+    EXPECT_EQ(window->GetWindowRect(), (Rect{0, 0, side, side}));
     ASSERT_GE(Count(WM_SIZE), 1);
     const LPARAM size = gReceived.back().message == WM_SIZE ? gReceived.back().lParam : 0;
-    EXPECT_EQ(LoWord(size), desktop.width());
-    EXPECT_EQ(HiWord(size), desktop.height());
-    EXPECT_EQ(window->Image().size(), desktop * window->devicePixelRatioF());
+    EXPECT_EQ(LoWord(size), side);
+    EXPECT_EQ(HiWord(size), side);
+    EXPECT_EQ(window->Image().size(), QSize(8192, 8192));
 }
 
 TEST_F(QtClockWindow, AFullPaintErasesToTheBackgroundAndDrawingOutsideItStays) {

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "app/clock_window.h"
+#include "app/placement.h"
 #include "config/settings.h"
 #include "events/tick_state.h"
 #include "face/layout.h"
@@ -267,6 +268,80 @@ TEST_F(ClockWindow, TheTimerRunsTheTick) {
     EXPECT_EQ(w.SendMessage(WM_TIMER, 1, 0), 0);
     EXPECT_EQ(tNow, 1'700'000'000);
 }
+
+struct TinySizeCase {
+    const char* name;
+    const char* size;  // the Window keys' values, as a damaged file holds them
+    Rect expected;
+};
+
+class ClockWindowSize : public ClockWindow, public testing::WithParamInterface<TinySizeCase> {};
+
+// A window of no size is never shown, and would be saved so again.
+TEST_P(ClockWindowSize, AStoredSizeBelowTheMinimumTrackSizeShowsAndStoresTheMinimum) {
+    const TinySizeCase& c = GetParam();
+    WriteSettingsFile(std::string("[Window]\nxWindowOrg=2000\nyWindowOrg=2000\n") + c.size);
+    ScriptedWindow& w = Create();
+    EXPECT_EQ(w.rect, c.expected);
+    EXPECT_EQ(StoredInt("Window", "xWindowOrg"), c.expected.left);
+    EXPECT_EQ(StoredInt("Window", "yWindowOrg"), c.expected.top);
+    EXPECT_EQ(StoredInt("Window", "xWindowSize"), c.expected.Width());
+    EXPECT_EQ(StoredInt("Window", "yWindowSize"), c.expected.Height());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, ClockWindowSize,
+    testing::Values(TinySizeCase{"Zero", "xWindowSize=0\nyWindowSize=0\n", {994, 695, 1024, 740}},
+                    TinySizeCase{"BelowZero", "xWindowSize=-100\nyWindowSize=-5\n", {994, 695, 1024, 740}},
+                    TinySizeCase{"NotANumber", "xWindowSize=abc\nyWindowSize=abc\n", {994, 695, 1024, 740}},
+                    TinySizeCase{"OneSideOnly", "xWindowSize=10\nyWindowSize=300\n", {994, 440, 1024, 740}},
+                    TinySizeCase{"FaceOnlyHasALowerMinimum",
+                                 "xWindowSize=0\nyWindowSize=0\n[Format]\nfDigitalDate=0\nfDigitalTime=0\n",
+                                 {994, 710, 1024, 740}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct PushCase {
+    const char* name;
+    Rect before, after;  // work areas
+    Point held;          // where the clock was before the change
+    Point pushed;        // where the window manager put it on the new screen
+    Point expected;
+};
+
+class DisplayChange : public ClockWindow, public testing::WithParamInterface<PushCase> {};
+
+// The window manager moves the window onto a shrunken screen before the
+// display change reaches the clock; the move is saved like any other, but the
+// rescale scales the place the clock held.
+TEST_P(DisplayChange, ScalesThePlaceHeldBeforeTheWindowManagerPushedIt) {
+    const PushCase& c = GetParam();
+    p.desktop.workArea = c.before;
+    WriteSettingsFile("[Window]\nxWindowOrg=" + std::to_string(c.held.x) + "\nyWindowOrg=" +
+                      std::to_string(c.held.y) + "\nxWindowSize=85\nyWindowSize=120\n");
+    ScriptedWindow& w = Create();
+    ASSERT_EQ(w.rect, (Rect{c.held.x, c.held.y, c.held.x + 85, c.held.y + 120}));
+    p.desktop.workArea = c.after;
+    w.rect = {c.pushed.x, c.pushed.y, c.pushed.x + 85, c.pushed.y + 120};
+    w.SendMessage(WM_MOVE, 0, MakeLParam(c.pushed.x, c.pushed.y));
+    EXPECT_EQ(StoredInt("Window", "xWindowOrg"), c.pushed.x) << "the push is saved";
+    w.SendMessage(WM_DISPLAYCHANGE, 0, 0);
+    EXPECT_EQ(w.rect, (Rect{c.expected.x, c.expected.y, c.expected.x + 85, c.expected.y + 120}));
+    EXPECT_EQ(StoredInt("Window", "xWindowOrg"), c.expected.x);
+    EXPECT_EQ(StoredInt("Window", "yWindowOrg"), c.expected.y);
+    // The next change starts from where this one put the window.
+    p.desktop.workArea = c.before;
+    w.SendMessage(WM_DISPLAYCHANGE, 0, 0);
+    const Point back = RescaleIntoWorkArea(c.expected, 85, 120, c.after, c.before, 0);
+    EXPECT_EQ(w.rect.left, back.x);
+    EXPECT_EQ(w.rect.top, back.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pushes, DisplayChange,
+    testing::Values(PushCase{"ShrinkTo800x600", {0, 0, 1024, 768}, {0, 0, 800, 600}, {900, 600}, {715, 480}, {703, 468}},
+                    PushCase{"ShrinkTo640x452", {0, 0, 800, 572}, {0, 0, 640, 452}, {700, 450}, {555, 332}, {555, 332}},
+                    PushCase{"NoPushAtAll", {0, 0, 1024, 768}, {0, 0, 800, 600}, {300, 200}, {300, 200}, {234, 156}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ClockWindow, MouseMovesAndDisplayChangesReachThePlacement) {
     WriteSettingsFile("[Window]\nxWindowOrg=900\nyWindowOrg=10\n[Format]\nnWindowMove=2\n");

@@ -41,6 +41,27 @@ INSTANTIATE_TEST_SUITE_P(
                     // A damaged settings file: no overflow, the result pinned to 32 bits.
                     ClampCase{{INT_MAX, INT_MIN}, INT_MIN, INT_MAX, kWork, {INT_MAX, -INT_MAX + 740}}));
 
+struct HoldCase {
+    Point size, minTrack, expected;
+};
+
+class MinimumTrackSize : public testing::TestWithParam<HoldCase> {};
+
+TEST_P(MinimumTrackSize, HoldsTheStoredSize) {
+    const HoldCase& c = GetParam();
+    EXPECT_EQ(HoldToMinimumTrackSize(c.size, c.minTrack), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MinimumTrackSize,
+    testing::Values(HoldCase{{85, 120}, {30, 45}, {85, 120}},     // ordinary: untouched
+                    HoldCase{{30, 45}, {30, 45}, {30, 45}},       // at the minimum
+                    HoldCase{{0, 0}, {30, 45}, {30, 45}},         // zero, or no number ("abc" reads 0)
+                    HoldCase{{-100, -5}, {30, 45}, {30, 45}},     // below zero
+                    HoldCase{{INT_MIN, 200}, {30, 15}, {30, 200}},  // each side on its own
+                    HoldCase{{20, 0}, {30, 0}, {30, 1}},          // nothing shown: still one pixel
+                    HoldCase{{INT_MAX, INT_MAX}, {30, 45}, {INT_MAX, INT_MAX}}));
+
 TEST(VerticalClamp, PullsTopOrElseBottomEdgeBackIn) {
     EXPECT_EQ(ClampTopIntoWorkArea(-30, 120, kWork), 0);
     EXPECT_EQ(ClampTopIntoWorkArea(700, 120, kWork), 620);
@@ -186,9 +207,10 @@ TEST_F(PlacementRoutines, VerticalClampReadsTheCurrentWorkAreaAndLeavesXAlone) {
 
 TEST_F(PlacementRoutines, RescaleMovesPlacesAndRemembersTheNewWorkArea) {
     rcWork = kWork;
-    p.desktop.workArea = kPanelLeft;
     Settings.xWindowOrg = 900;
     Settings.yWindowOrg = 600;
+    NoteWindowPlace();
+    p.desktop.workArea = kPanelLeft;
     Settings.nIconDisplay = 1;
     Settings.fTopMost = 1;
     RescaleClockWindow(*window);
@@ -200,6 +222,7 @@ TEST_F(PlacementRoutines, RescaleMovesPlacesAndRemembersTheNewWorkArea) {
 TEST_F(PlacementRoutines, RescaleWithoutAnOldWorkAreaOnlyClamps) {
     Settings.xWindowOrg = 300;
     Settings.yWindowOrg = 900;
+    NoteWindowPlace();
     RescaleClockWindow(*window);  // rcWork never read
     EXPECT_EQ(window->rect, (Rect{300, 620, 385, 740}));
     EXPECT_EQ(rcWork, kWork);
@@ -210,6 +233,7 @@ TEST_F(PlacementRoutines, RescaleToAWorkAreaWithoutSizeChangesNothing) {
     window->SetWindowPos(Band::TopMost, 300, 200, 85, 120);
     Settings.xWindowOrg = 300;
     Settings.yWindowOrg = 200;
+    NoteWindowPlace();
     p.desktop.workArea = {0, 0, 0, 0};
     RescaleClockWindow(*window);
     EXPECT_EQ(window->rect, (Rect{300, 200, 385, 320}));

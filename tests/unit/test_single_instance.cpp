@@ -1,15 +1,20 @@
 // The single-instance lock: one holder at a time, released when its holder
-// goes, even by a kill, and never blocking on a file it cannot open.
+// goes, even by a kill, never blocking on a folder it cannot open, and the
+// same lock for every start that would write the same settings file.
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <cstdlib>
+#include <functional>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/profile.h"
 #include "platform/single_instance.h"
+#include "support/settings_folder.h"
 
 namespace {
 
@@ -19,7 +24,7 @@ std::string LockPath(const char* name) {
 }
 
 TEST(SingleInstance, ASecondHolderIsRefusedUntilTheFirstLetsGo) {
-    const std::string path = LockPath("one.lock");
+    const std::string path = LockPath("one");
     {
         SingleInstanceLock first;
         ASSERT_TRUE(first.Acquire(path));
@@ -32,7 +37,7 @@ TEST(SingleInstance, ASecondHolderIsRefusedUntilTheFirstLetsGo) {
 }
 
 TEST(SingleInstance, AKilledHolderLeavesNothingBehind) {
-    const std::string path = LockPath("killed.lock");
+    const std::string path = LockPath("killed");
     int ready[2];
     ASSERT_EQ(::pipe(ready), 0);
     const pid_t child = ::fork();
@@ -57,28 +62,64 @@ TEST(SingleInstance, AKilledHolderLeavesNothingBehind) {
     ::close(ready[1]);
 }
 
-TEST(SingleInstance, AnUnopenableLockFileDoesNotKeepTheClockFromStarting) {
+TEST(SingleInstance, AFolderThatCannotBeOpenedDoesNotKeepTheClockFromStarting) {
+    // A file where the folder should be: no one, root included, can make the folder.
+    const std::string path = LockPath("a-file");
+    { std::ofstream(path) << "not a folder"; }
     SingleInstanceLock lock;
-    EXPECT_TRUE(lock.Acquire(LockPath("no-such-folder/x.lock")));
+    EXPECT_TRUE(lock.Acquire(path));
+    EXPECT_TRUE(lock.Acquire(path + "/below"));
 }
 
-TEST(SingleInstance, ALinkPlantedAtTheLockPathIsNotFollowed) {
-    const std::string target = LockPath("target");
-    const std::string link = LockPath("link.lock");
-    std::filesystem::create_symlink(target, link);
-    SingleInstanceLock lock;
-    lock.Acquire(link);
-    EXPECT_FALSE(std::filesystem::exists(target)) << "no file created through the link";
+TEST(SingleInstance, AMissingFolderIsCreated) {
+    const std::string path = LockPath("new/settings");
+    SingleInstanceLock first, second;
+    ASSERT_TRUE(first.Acquire(path));
+    EXPECT_TRUE(std::filesystem::is_directory(path));
+    EXPECT_FALSE(second.Acquire(path));
 }
 
-TEST(SingleInstance, TheLockLivesInTheRuntimeFolder) {
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    ASSERT_NE(runtime, nullptr) << "isolated.sh sets it";
-    EXPECT_EQ(SingleInstanceLockPath(), std::string(runtime) + "/zentil.lock");
-    const std::string saved = runtime;
-    ::setenv("XDG_RUNTIME_DIR", "relative/dir", 1);
-    EXPECT_EQ(SingleInstanceLockPath(), "/tmp/zentil-" + std::to_string(::getuid()) + ".lock");
-    ::setenv("XDG_RUNTIME_DIR", saved.c_str(), 1);
+struct StartCase {
+    const char* name;
+    // How the second start's environment differs from the first's.
+    std::function<void()> change;
+};
+
+class ASecondStart : public ::testing::TestWithParam<StartCase> {};
+
+// A shell from su, sudo or ssh has another runtime folder, or none: the lock
+// still guards the one settings file.
+TEST_P(ASecondStart, WritingTheSameFileMeetsTheSameLock) {
+    TestSettingsFolder folder;
+    const std::string runtime = std::getenv("XDG_RUNTIME_DIR") ? std::getenv("XDG_RUNTIME_DIR") : "";
+    SingleInstanceLock first;
+    ASSERT_TRUE(first.Acquire(SingleInstanceLockPath()));
+    GetParam().change();
+    SingleInstanceLock second;
+    EXPECT_FALSE(second.Acquire(SingleInstanceLockPath()));
+    ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SingleInstance, ASecondStart,
+    ::testing::Values(StartCase{"WithoutRuntimeFolder", [] { ::unsetenv("XDG_RUNTIME_DIR"); }},
+                      StartCase{"WithAnotherRuntimeFolder",
+                                [] {
+                                    std::filesystem::create_directories(LockPath("other-runtime"));
+                                    ::setenv("XDG_RUNTIME_DIR", LockPath("other-runtime").c_str(), 1);
+                                }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SingleInstance, TheLockIsTheFolderOfTheFileTheSettingsAreWrittenTo) {
+    TestSettingsFolder folder;
+    EXPECT_EQ(SingleInstanceLockPath(), (folder.configHome() / "zentil").string());
+    // A settings file linked from elsewhere is written where the link points.
+    const std::filesystem::path real = folder.configHome() / "dotfiles" / "Zentil.ini";
+    std::filesystem::create_directories(real.parent_path());
+    std::filesystem::create_directories(folder.file().parent_path());
+    { std::ofstream(real) << "[Window]\n"; }
+    std::filesystem::create_symlink(real, folder.file());
+    EXPECT_EQ(SingleInstanceLockPath(), std::filesystem::canonical(real.parent_path()).string());
 }
 
 }  // namespace

@@ -39,6 +39,11 @@ public:
 // How far in from the window's edge the sizing frame reaches.
 constexpr int kFrameWidth = 4;
 
+// The largest side of a window in device pixels: above any screen made (8K
+// is 7680 wide) and several times an ordinary desktop, yet a backing image
+// of at most 256 MiB.
+constexpr int kLargestSidePixels = 8192;
+
 WPARAM KeyFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
     WPARAM flags = 0;
     if (buttons & Qt::LeftButton) flags |= MK_LBUTTON;
@@ -160,12 +165,13 @@ bool QtWindow::event(QEvent* event) {
 }
 
 QSize QtWindow::AskTrackSizes(QSize wanted) {
-    // The largest window is the whole desktop, unless the procedure says
-    // otherwise: a damaged settings file can ask for any size, and a window
-    // of that size would take its backing store's gigabytes.
-    const QSize desktop = screen() != nullptr ? screen()->virtualSize() : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    // A window larger than the screen keeps its size; only a size that no
+    // screen comes near is held, unless the procedure says otherwise: a
+    // damaged settings file can ask for any size, and a window of that size
+    // would take its backing store's gigabytes.
+    const int side = std::max(1, static_cast<int>(kLargestSidePixels / devicePixelRatioF()));
     MinMaxInfo info{};
-    info.ptMaxTrackSize = {desktop.width(), desktop.height()};
+    info.ptMaxTrackSize = {side, side};
     SendMessage(WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
     const QSize largest(std::max(info.ptMaxTrackSize.x, 1), std::max(info.ptMaxTrackSize.y, 1));
     wanted = wanted.boundedTo(largest);

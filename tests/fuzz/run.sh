@@ -1,0 +1,15 @@
+# Runs the fuzz target for SECONDS from the committed seed corpus, with the
+# dictionary of section and key names. New inputs go to a corpus folder of
+# this run, so the committed one stays as it is; a finding is kept as
+# crash-*/leak-* in the folder the test ran in and fails the test.
+#   run.sh FUZZER SECONDS [more libFuzzer options]
+set -euo pipefail
+fuzzer=$1 seconds=$2; shift 2
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d "${TMPDIR:-/tmp}/zentil-fuzz-corpus.XXXXXX")
+# The settings file is written three times per input: in memory where there is some.
+config=$(mktemp -d /dev/shm/zentil-fuzz.XXXXXX 2>/dev/null || mktemp -d "${TMPDIR:-/tmp}/zentil-fuzz.XXXXXX")
+trap 'rm -rf "$work" "$config"' EXIT
+export XDG_CONFIG_HOME=$config
+"$fuzzer" -max_total_time="$seconds" -max_len=8192 -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+    -dict="$here/settings.dict" "$@" "$work" "$here/corpus"
