@@ -113,12 +113,24 @@ def targets(program, reference):
     for name, value, limit, unit, rule in checks:
         met = "—" if value is None else ("yes" if value <= limit else "**no**")
         rows.append(f"| {name} {rule} | {_fmt(value)} {unit} | {limit:.1f} {unit} | {met} |")
+    opened = program.results.get("dialogs")
+    if opened:
+        for name, value in (("Timer dialog, menu command → on the screen, first opening", opened["first"]),
+                            ("Timer dialog, later openings, median", opened["later"])):
+            rows.append(f"| {name} ≤ {DIALOG_MS:.0f} ms | {value:.1f} ms | {DIALOG_MS:.1f} ms | "
+                        f"{'yes' if value <= DIALOG_MS else '**no**'} |")
     day = program.results.get("day")
     if day:
         growth = day_growth_kb(day)
         rows.append(f"| no growth through a simulated day (RSS, 6 h → 24 h) | {growth / 1024:+.2f} MB "
                     f"| ≤ +0.5 MB | {'yes' if growth <= 512 else '**no**'} |")
     return rows
+
+
+# A person notices a delay of 100 ms between a command and its window; the
+# first opening in a run, which loads the dialog font and the widget style,
+# is held to it as well.
+DIALOG_MS = 100.0
 
 
 def day_growth_kb(day):
@@ -183,6 +195,25 @@ def clock_extras(clock):
         for hours, m in day["samples"]:
             lines.append(f"| {hours:g} h | {_mb(m['rss']):.2f} | {_mb(m['pss']):.2f} | {_mb(m['private']):.2f} |")
         lines.append("")
+    opened = clock.results.get("dialogs")
+    if opened:
+        lines += [
+            f"## {clock.name}: the Timer dialog",
+            "",
+            "Opened by keyboard as a person would (Shift+F10, T, Enter; Esc closes it), one clock, "
+            f"{opened['rounds']} openings after the first. Time from the menu command reaching the clock "
+            "to the dialog's first picture handed to the display server (`ZENTIL_TRACE_DIALOGS`).",
+            "",
+            "| opening | ms |",
+            "|---|---|",
+            f"| first in the run | {opened['first']:.1f} |",
+            f"| later, median | {opened['later']:.1f} |",
+            "",
+            f"RSS before the first opening {_mb(opened['rss_before']):.2f} MB, after the last "
+            f"{_mb(opened['rss_after']):.2f} MB: the dialog code, font and style load at the first "
+            "opening, so a clock whose dialogs were never opened does not carry them.",
+            "",
+        ]
     micro = clock.results.get("micro")
     if micro:
         lines += [f"## {clock.name}: one tick on the real drawing surface (offscreen)", "",

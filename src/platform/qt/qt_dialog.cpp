@@ -14,9 +14,11 @@
 #include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTimer>
 
 #include "platform/dialog_navigation.h"
 #include "platform/qt/qt_dialog_font.h"
+#include "platform/qt/qt_dialog_trace.h"
 
 namespace {
 
@@ -327,6 +329,14 @@ void QtDialog::PressDefaultButton() {
             return;
         }
     }
+}
+
+void QtDialog::paintEvent(QPaintEvent* event) {
+    QDialog::paintEvent(event);
+    if (painted_) return;
+    painted_ = true;
+    // The controls paint in the same pass; the picture is flushed once it ends.
+    QTimer::singleShot(0, this, [this] { dialog_trace::Shown(template_.id); });
 }
 
 void QtDialog::reject() {

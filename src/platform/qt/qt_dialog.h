@@ -42,6 +42,7 @@ public:
 
 protected:
     void reject() override;
+    void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -62,4 +63,5 @@ private:
     std::vector<QWidget*> widgets_;  // in template order
     bool ended_ = false;
     LRESULT result_ = 0;
+    bool painted_ = false;
 };

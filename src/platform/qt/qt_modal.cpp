@@ -5,6 +5,7 @@
 
 #include "platform/qt/qt_clock.h"
 #include "platform/qt/qt_dialog.h"
+#include "platform/qt/qt_dialog_trace.h"
 #include "platform/qt/qt_file_chooser.h"
 
 namespace {
@@ -70,6 +71,7 @@ void QtModal::TrackPopupMenu(Window& owner, const Menu& menu, MenuAlign align, i
 }
 
 LRESULT QtModal::RunDialog(const DialogTemplate& dialog, WindowHandle* owner, DlgProc proc, LPARAM param) {
+    dialog_trace::Opening();
     FlushClock(owner);
     QtDialog open(dialog, owner, proc);
     return open.Run(param);

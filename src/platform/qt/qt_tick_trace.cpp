@@ -1,17 +1,12 @@
 #include "platform/qt/qt_tick_trace.h"
 
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
+#include "platform/qt/qt_trace_file.h"
 
 namespace tick_trace {
 namespace {
 
 std::FILE* File() {
-    static std::FILE* const file = [] {
-        const char* path = std::getenv("ZENTIL_TRACE_TICKS");
-        return path && *path ? std::fopen(path, "a") : nullptr;
-    }();
+    static std::FILE* const file = OpenTraceFile("ZENTIL_TRACE_TICKS");
     return file;
 }
 
@@ -22,9 +17,7 @@ bool Enabled() { return File() != nullptr; }
 void SecondShown(std::time_t second) {
     std::FILE* file = File();
     if (!file) return;
-    const auto now = std::chrono::system_clock::now().time_since_epoch();
-    std::fprintf(file, "%lld %lld\n", static_cast<long long>(second),
-                 static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
+    std::fprintf(file, "%lld %lld\n", static_cast<long long>(second), TraceMicroseconds());
     std::fflush(file);
 }
 
