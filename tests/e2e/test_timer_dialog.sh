@@ -1,7 +1,8 @@
 # The Timer dialog driven by keyboard alone, as a person would: the menu,
 # Alt+M, the minutes, Enter for START. The date line turns into the
 # countdown, the timer rings on time, and the minutes are in the file after
-# Exit and in the dialog after a restart.
+# Exit and in the dialog after a restart, and a log-out with the dialog
+# open saves what it stored.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/alarm_lib.sh"
 
@@ -56,13 +57,15 @@ wait_for_exit "$CLOCK_PID"
 [[ "$(ini_value Timer0 szTimerMessage)" == "Tea is ready" ]] || fail "the message changed"
 pass "after Exit the file holds nTimerMin=1"
 
-# The restarted dialog shows 1: End after Alt+M and a 2 make it 12.
+# The restarted dialog shows 1: End after Alt+M and a 2 make it 12, which
+# START stores; a log-out (SIGTERM) with the dialog still open saves it.
 start_shifted_clock
 dialog=$(open_from_menu "t Return" TIMER) || fail "no TIMER dialog after the restart"
 xdotool key alt+m End
 xdotool type 2
-xdotool key alt+o
-wait_until 5 eval '[[ -z "$(window_of "$CLOCK_PID" TIMER)" ]]' || fail "Alt+O did not close the dialog"
-stop_clock "after the restart"
+xdotool key Return
+sleep 0.5
+stop_clock "SIGTERM with the dialog open"
 [[ "$(ini_value Timer0 nTimerMin)" == 12 ]] || fail "the minutes box did not show 1 after the restart (stored $(ini_value Timer0 nTimerMin))"
-pass "after a restart the dialog shows 1"
+ini_complete || fail "SIGTERM with the dialog open: the settings file is incomplete"
+pass "after a restart the dialog shows 1; SIGTERM with the dialog open saves what it stored and exits 0"
