@@ -55,13 +55,18 @@ HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
     faketime -f '2026-12-20 10:08:30' "$program" >"$work/zentil.log" 2>&1 &
 pids+=($!)
 
-window=""
-for _ in $(seq 100); do
-    window=$(xdotool search --onlyvisible --name '^Zentil$' 2>/dev/null | head -n 1 || true)
-    [ -n "$window" ] && break
-    sleep 0.1
-done
-[ -n "$window" ] || { echo "screenshot: the clock window did not appear" >&2; cat "$work/zentil.log" >&2; exit 1; }
+# Prints the id of the visible window titled $1 once there is one (10 s at most).
+find_window() {
+    local id=""
+    for _ in $(seq 100); do
+        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+
+window=$(find_window Zentil) || { echo "screenshot: the clock window did not appear" >&2; cat "$work/zentil.log" >&2; exit 1; }
 sleep 1.5  # let it paint and tick
 
 if [[ -n "$keys" ]]; then
@@ -69,13 +74,7 @@ if [[ -n "$keys" ]]; then
     xdotool key shift+F10 sleep 0.5
     # shellcheck disable=SC2086 # KEYS is a list of key names
     xdotool key $keys
-    window=""
-    for _ in $(seq 100); do
-        window=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -n 1 || true)
-        [ -n "$window" ] && break
-        sleep 0.1
-    done
-    [ -n "$window" ] || { echo "screenshot: no window \"$title\" after $keys" >&2; exit 1; }
+    window=$(find_window "$title") || { echo "screenshot: no window \"$title\" after $keys" >&2; exit 1; }
     sleep 1  # let it paint
 fi
 

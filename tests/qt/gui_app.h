@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <memory>
 
@@ -29,4 +30,14 @@ inline void EnsureGuiApp() {
         ::testing::AddGlobalTestEnvironment(e);
         return e;
     }();
+}
+
+// For widgets: a QApplication, never destroyed, since one torn down among the
+// static destructors crashes in Qt's own input-device cleanup.
+inline void EnsureWidgetsApp() {
+    static int argc = 1;
+    static char name[] = "zentil-test";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = new QApplication(argc, argv);
+    (void)app;
 }

@@ -28,18 +28,9 @@
 #include "platform/qt/qt_modal.h"
 #include "res/context_menu.h"
 #include "res/dialog_templates.h"
+#include "qt/gui_app.h"
 
 namespace {
-
-// Never destroyed: a QApplication torn down among the static destructors
-// crashes in Qt's own input-device cleanup.
-void EnsureApp() {
-    static int argc = 1;
-    static char name[] = "zentil-test";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    (void)app;
-}
 
 struct Command {
     int id, code;
@@ -79,7 +70,7 @@ std::vector<Command> Clicks(std::initializer_list<int> ids) {
 class QtTimerDialog : public testing::Test {
 protected:
     void SetUp() override {
-        EnsureApp();
+        EnsureWidgetsApp();
         gCommands.clear();
         dialog = std::make_unique<QtDialog>(kTimerDialog, nullptr, Recorder);
         dialog->SendMessage(WM_INITDIALOG, 0, 0);
@@ -214,7 +205,7 @@ TEST_F(QtTimerDialog, AnIndicatorIsFilledWithTheColourItsProcedureAnswersAtEachP
 }
 
 TEST(QtDialogLoop, TheClockTicksAndPaintsWhileTheTimerDialogIsOpen) {
-    EnsureApp();
+    EnsureWidgetsApp();
     QtDesktop desktop;
     QtModal modal;
     QtClock clock([] {});

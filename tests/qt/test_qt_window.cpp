@@ -17,6 +17,7 @@
 
 #include "platform/qt/qt_desktop.h"
 #include "platform/qt/qt_window.h"
+#include "qt/gui_app.h"
 
 namespace {
 
@@ -69,20 +70,10 @@ void Settle() {
     for (int i = 0; i < 5; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
-// Never destroyed: a QApplication torn down among the static destructors
-// crashes in Qt's own input-device cleanup.
-void EnsureApp() {
-    static int argc = 1;
-    static char name[] = "zentil-test";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    (void)app;
-}
-
 class QtClockWindow : public testing::Test {
 protected:
     void SetUp() override {
-        EnsureApp();
+        EnsureWidgetsApp();
         gReceived.clear();
         gPaintDraws = false;
         gOnTimer = nullptr;
