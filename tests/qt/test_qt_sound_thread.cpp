@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "platform/qt/qt_sound_thread.h"
+#include "qt/core_app.h"
 
 namespace {
 struct Log {
@@ -44,10 +45,7 @@ struct RecordedPlayer : AudioPlayer {
 };
 
 struct SoundThread : ::testing::Test {
-    int argc = 1;
-    char arg0[8] = "test";
-    char* argv[1] = {arg0};
-    QCoreApplication app{argc, argv};
+    CoreApp core;
     Log log;
     int errors = 0;
     std::unique_ptr<SoundThreadPlayer> player = std::make_unique<SoundThreadPlayer>(
@@ -82,7 +80,7 @@ TEST_F(SoundThread, RequestsAreCarriedOutOnItsThreadWhileTheGuiThreadIsBlocked) 
     EXPECT_EQ(log.Calls().back(), "gone");
     ASSERT_EQ(log.threads.size(), 5u);
     for (QThread* thread : log.threads) {
-        EXPECT_NE(thread, app.thread());
+        EXPECT_NE(thread, core.app.thread());
         EXPECT_EQ(thread, log.threads.front());  // made, fed and destroyed on one thread
     }
 }
@@ -111,10 +109,7 @@ TEST_F(SoundThread, ErrorsReachTheGuiThreadOnlyForTheLatestRequest) {
 }
 
 TEST(SoundThreadWithoutPlayer, IsSilent) {
-    int argc = 1;
-    char arg0[8] = "test";
-    char* argv[1] = {arg0};
-    QCoreApplication app{argc, argv};
+    CoreApp core;
     int made = 0;
     {
         SoundThreadPlayer player([&](std::function<void()>) {
