@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "platform/profile.h"
+#include "platform/program_files.h"
 
 std::string FindSoundFile(const std::string& name, const std::vector<std::string>& folders) {
     namespace fs = std::filesystem;
@@ -18,5 +19,5 @@ std::string FindSoundFile(const std::string& name, const std::vector<std::string
 }
 
 std::vector<std::string> SoundFolders() {
-    return {SettingsFolder(), ZENTIL_DATA_DIR, ZENTIL_BUILD_SOUND_DIR};
+    return {SettingsFolder(), ShippedSoundFolder()};
 }

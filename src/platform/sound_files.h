@@ -10,5 +10,5 @@
 std::string FindSoundFile(const std::string& name, const std::vector<std::string>& folders);
 
 // The settings folder first, so that a user's own "Pi.wav" wins, then the
-// installed data folder, then the build tree's sounds for an uninstalled run.
+// shipped sounds (ShippedSoundFolder).
 std::vector<std::string> SoundFolders();

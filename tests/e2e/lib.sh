@@ -50,12 +50,15 @@ wait_until() {
 }
 
 # Starts Xvfb on a display number it picks itself (-displayfd) and openbox on
-# it, and waits until the window manager is in charge. Exports DISPLAY.
+# it, and waits until the window manager is in charge. Exports DISPLAY;
+# XVFB_PID is the X server.
 e2e_start_display() {
     local fifo="$E2E_TMP/displayfd"
+    rm -f "$fifo" "$E2E_TMP/wm-ready"  # from a display started before
     mkfifo "$fifo"
     Xvfb -displayfd 3 -screen 0 "$E2E_SCREEN" -nolisten tcp -noreset 3>"$fifo" 2>"$E2E_TMP/xvfb.err" &
-    E2E_PIDS+=($!)
+    XVFB_PID=$!
+    E2E_PIDS+=("$XVFB_PID")
     local number
     read -r -t 20 number <"$fifo" || fail "Xvfb did not start: $(cat "$E2E_TMP/xvfb.err")"
     export DISPLAY=":$number"

@@ -3,14 +3,9 @@
 # The clock runs in 2040, past the end of 32-bit seconds.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/alarm_lib.sh"
+source "$(dirname "$0")/sound_lib.sh"
 
-# A sound server of the test's own, in its own XDG_RUNTIME_DIR, with a null
-# sink whose monitor can be recorded.
-pulseaudio --daemonize=no -n --exit-idle-time=-1 --disallow-exit --log-target=file:"$E2E_TMP/pulse.log" \
-    --load=module-native-protocol-unix --load="module-null-sink sink_name=test_null" &
-E2E_PIDS+=($!)
-wait_until 10 pactl info >/dev/null 2>&1 || fail "the sound server did not start: $(cat "$E2E_TMP/pulse.log")"
-pactl set-default-sink test_null
+start_sound_server
 
 streams() { pactl list short sink-inputs 2>/dev/null; }
 playing() { [[ -n "$(streams)" ]]; }

@@ -1,5 +1,6 @@
 // Which Qt platform the clock asks for: X11 on a Wayland session that offers
-// it, never against the user's own choice; and whether there is any to open.
+// it, Wayland where it is all there is, never against the user's own choice;
+// and whether there is any to open.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -19,7 +20,7 @@ struct Session {
 
 class PlatformChoice : public testing::TestWithParam<Session> {};
 
-TEST_P(PlatformChoice, PrefersX11OnlyWhereWaylandAlsoOffersIt) {
+TEST_P(PlatformChoice, PrefersX11WhereWaylandAlsoOffersItAndWaylandWhereItIsAlone) {
     const Session& s = GetParam();
     EXPECT_EQ(PreferredQtPlatform(s.qpa, s.wayland, s.sessionType, s.display), s.expected);
 }
@@ -32,8 +33,10 @@ INSTANTIATE_TEST_SUITE_P(
                     Session{"", "wayland-0", "wayland", ":0", "xcb"},          // empty counts as unset
                     Session{"wayland", "wayland-0", "wayland", ":0", ""},      // the user's choice stands
                     Session{"offscreen", nullptr, nullptr, ":0", ""},
-                    Session{nullptr, "wayland-0", "wayland", nullptr, ""},     // no XWayland: leave it to Qt
-                    Session{nullptr, "wayland-0", "wayland", "", ""},
+                    Session{nullptr, "wayland-0", "wayland", nullptr, "wayland"},  // Wayland alone
+                    Session{nullptr, "wayland-0", nullptr, nullptr, "wayland"},    // Qt would try X11 here
+                    Session{nullptr, "wayland-0", "wayland", "", "wayland"},
+                    Session{nullptr, nullptr, "wayland", nullptr, ""},  // no socket named: leave it to Qt
                     Session{nullptr, nullptr, "x11", ":0", ""},                // plain X11 session
                     Session{nullptr, nullptr, nullptr, nullptr, ""}));
 

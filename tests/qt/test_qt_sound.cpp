@@ -10,6 +10,7 @@
 
 #include "platform/qt/qt_sound.h"
 #include "platform/wave.h"
+#include "qt/core_app.h"
 
 namespace {
 struct RecordedPlayer : AudioPlayer {
@@ -25,10 +26,7 @@ struct RecordedPlayer : AudioPlayer {
 };
 
 struct QtSoundTest : ::testing::Test {
-    int argc = 1;
-    char arg0[8] = "test";
-    char* argv[1] = {arg0};
-    QCoreApplication app{argc, argv};
+    CoreApp core;
     QTemporaryDir folder;
     std::string dir = folder.path().toStdString();
     RecordedPlayer::Log player;
@@ -100,10 +98,7 @@ TEST_F(QtSoundTest, AnEmptyNamePlaysNothing) {
 }
 
 TEST(QtSoundWithoutPlayer, IsSilentAndAsksOnlyOnce) {
-    int argc = 1;
-    char arg0[8] = "test";
-    char* argv[1] = {arg0};
-    QCoreApplication app{argc, argv};
+    CoreApp core;
     int loads = 0;
     QtSound sound{{ZENTIL_BUILD_SOUND_DIR}, [&](std::function<void()>) {
                       ++loads;

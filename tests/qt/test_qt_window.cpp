@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
@@ -257,20 +258,29 @@ TEST_F(QtClockWindow, TheTimerFiresInsideALoopThatItsOwnMessageOpened) {
 
 TEST_F(QtClockWindow, ATimerLockedToTheSecondsCanBeKilledByItsOwnMessage) {
     // As when the clock is closed from a box that a tick opened: the timer
-    // goes while its own tick is still running.
+    // goes while its own tick is still running. Its ticker must outlive that
+    // tick, a loop the tick runs afterwards included, and go once it returned.
     int ticks = 0;
+    bool insideTheTick = false, destroyedInsideTheTick = false;
     gOnTimer = [&] {
         ++ticks;
+        insideTheTick = true;
         window->KillTimer(1);
+        QEventLoop box;
+        QTimer::singleShot(400, &box, &QEventLoop::quit);
+        box.exec();
+        insideTheTick = false;
     };
     ASSERT_TRUE(window->SetTimer(1, 165));
-    QElapsedTimer clock;
-    clock.start();
-    while (ticks < 1 && clock.elapsed() < 2500) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    ASSERT_EQ(ticks, 1);
-    clock.restart();
-    while (clock.elapsed() < 1300) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    const auto tickers = window->findChildren<SecondTicker*>(Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(tickers.size(), 1);
+    const QPointer<SecondTicker> ticker = tickers.front();
+    QObject::connect(ticker, &QObject::destroyed, [&] { destroyedInsideTheTick = insideTheTick; });
+    QTimer::singleShot(2800, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();  // the program's loop: the tick comes within a second
     EXPECT_EQ(ticks, 1);
+    EXPECT_FALSE(destroyedInsideTheTick);
+    EXPECT_TRUE(ticker.isNull());
 }
 
 TEST_F(QtClockWindow, TheSizingFrameAnswersTheHitTestAtTheEdges) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/program_files.h"
 #include "platform/sound_files.h"
 
 namespace fs = std::filesystem;
@@ -48,5 +49,28 @@ TEST(SoundFolders, SettingsFolderFollowsXdgConfigHome) {
     ::setenv("XDG_CONFIG_HOME", "relative", 1);  // not absolute: ignored
     ::setenv("HOME", "/home/u", 1);
     EXPECT_EQ(SoundFolders().front(), "/home/u/.config/zentil");
-    EXPECT_EQ(SoundFolders()[1], ZENTIL_DATA_DIR);
+}
+
+// An installed program takes its sounds and its audio module from the
+// install prefix alone; only a test that names a build tree gets that tree.
+TEST(ProgramFiles, InstallFoldersUnlessATestNamesABuildTree) {
+    struct Case {
+        const char* testTree;  // null: unset
+        std::string sounds, module;
+    };
+    const Case cases[] = {
+        {nullptr, ZENTIL_DATA_DIR, ZENTIL_AUDIO_DIR},
+        {"", ZENTIL_DATA_DIR, ZENTIL_AUDIO_DIR},
+        {"relative/build", ZENTIL_DATA_DIR, ZENTIL_AUDIO_DIR},
+        {"/src/build", "/src/build/sounds", "/src/build"},
+    };
+    ::setenv("XDG_CONFIG_HOME", "/tmp/cfg", 1);
+    for (const Case& c : cases) {
+        if (c.testTree) ::setenv(kTestBuildTreeVariable, c.testTree, 1);
+        else ::unsetenv(kTestBuildTreeVariable);
+        const std::string label = c.testTree ? c.testTree : "(unset)";
+        EXPECT_EQ(ShippedSoundFolder(), c.sounds) << label;
+        EXPECT_EQ(AudioModuleFolder(), c.module) << label;
+        EXPECT_EQ(SoundFolders(), (std::vector<std::string>{"/tmp/cfg/zentil", c.sounds})) << label;
+    }
 }

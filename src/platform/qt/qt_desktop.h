@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/platform.h"
+#include "platform/qt/qt_display_loss.h"
 #include "platform/qt/qt_session_end.h"
 #include "platform/qt/qt_tray.h"
 #include "platform/qt/qt_window.h"
@@ -41,6 +42,11 @@ private:
 
     SingleInstanceLock lock_;
     QtSessionEnd sessionEnd_;
+    // The X server gone: saved and ended as at a log-out.
+    QtDisplayLoss displayLoss_{[this] {
+        EndSession();
+        return exitCode_;
+    }};
     QtTrayIcon tray_;
     std::unique_ptr<QtWindow> window_;
     QMetaObject::Connection workAreaWatch_;

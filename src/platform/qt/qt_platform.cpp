@@ -2,12 +2,14 @@
 
 #include <QApplication>
 #include <cstdio>
+#include <memory>
 
 #include "app/startup.h"
 #include "platform/qt/qt_clock.h"
 #include "platform/qt/qt_desktop.h"
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_platform_choice.h"
+#include "platform/qt/qt_platform_start.h"
 #include "platform/qt/qt_program_icon.h"
 #include "platform/qt/qt_sound.h"
 
@@ -28,9 +30,11 @@ int RunOnQt(int argc, char** argv) {
         std::fputs("zentil: no display to show the clock on (neither DISPLAY nor WAYLAND_DISPLAY is set)\n", stderr);
         return 1;
     }
-    PreferX11OnWayland();
+    ChooseQtPlatform();
     SendImagesOverTheSocket();
+    auto startGuard = std::make_unique<PlatformStartGuard>(RequestedQtPlatform(argc, argv));
     QApplication app(argc, argv);
+    startGuard.reset();
     QApplication::setApplicationName(QStringLiteral("Zentil"));
     QApplication::setApplicationVersion(QStringLiteral(ZENTIL_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("zentil"));

@@ -2,6 +2,7 @@
 // Qt services installed for the program logic, then start-up itself.
 #pragma once
 
-// Returns the exit code. Without any display to open it says so on standard
-// error and returns 1 instead of letting Qt abort.
+// Returns the exit code. Without any display to open, or when Qt's platform
+// cannot start, it says so in one line on standard error and ends with 1
+// instead of letting Qt abort.
 int RunOnQt(int argc, char** argv);

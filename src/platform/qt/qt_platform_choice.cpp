@@ -18,13 +18,21 @@ bool DisplayAvailable(int argc, char** argv) {
 
 std::string PreferredQtPlatform(const char* qpaPlatform, const char* waylandDisplay, const char* sessionType,
                                 const char* x11Display) {
-    if (IsSet(qpaPlatform) || !IsSet(x11Display)) return {};
+    if (IsSet(qpaPlatform)) return {};
+    if (!IsSet(x11Display)) return IsSet(waylandDisplay) ? "wayland" : std::string{};
     const bool wayland = IsSet(waylandDisplay) || (sessionType != nullptr && std::strcmp(sessionType, "wayland") == 0);
     return wayland ? "xcb" : std::string{};
 }
 
-void PreferX11OnWayland() {
+void ChooseQtPlatform() {
     const std::string platform = PreferredQtPlatform(std::getenv("QT_QPA_PLATFORM"), std::getenv("WAYLAND_DISPLAY"),
                                                      std::getenv("XDG_SESSION_TYPE"), std::getenv("DISPLAY"));
     if (!platform.empty()) setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
+}
+
+std::string RequestedQtPlatform(int argc, char** argv) {
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], "-platform") == 0) return argv[i + 1];
+    const char* qpa = std::getenv("QT_QPA_PLATFORM");
+    return IsSet(qpa) ? qpa : std::string{};
 }

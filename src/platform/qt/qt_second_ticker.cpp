@@ -29,8 +29,8 @@ std::int64_t SecondTicker::SystemWallClockUs() {
         .count();
 }
 
-SecondTicker::SecondTicker(TickPhase phase, std::function<void()> onNewSecond, WallClockUs nowUs)
-    : phase_(phase), onNewSecond_(std::move(onNewSecond)), nowUs_(nowUs) {
+SecondTicker::SecondTicker(TickPhase phase, std::function<void()> onNewSecond, WallClockUs nowUs, QObject* parent)
+    : QObject(parent), phase_(phase), onNewSecond_(std::move(onNewSecond)), nowUs_(nowUs) {
     ArmFirstPlace();
     if (phase_.ticksPerSecond >= 2) StartWatcher();
 }
@@ -52,13 +52,19 @@ void SecondTicker::StartWatcher() {
 }
 
 SecondTicker::~SecondTicker() {
+    Stop();
+    if (stopFd_ >= 0) close(stopFd_);
+    // A queued event for this object dies with it (QObject's destructor).
+}
+
+void SecondTicker::Stop() {
+    firstPlace_.stop();
+    stopped_ = true;  // an event the watcher queued before it stopped
     if (watcher_.joinable()) {
         const std::uint64_t stop = 1;
         (void)!write(stopFd_, &stop, sizeof stop);
         watcher_.join();
     }
-    if (stopFd_ >= 0) close(stopFd_);
-    // A queued event for this object dies with it (QObject's destructor).
 }
 
 bool SecondTicker::IsActive() const { return firstPlace_.isActive(); }
@@ -95,6 +101,7 @@ bool SecondTicker::event(QEvent* event) {
 }
 
 void SecondTicker::Offer() {
+    if (stopped_) return;
     const std::int64_t second = SecondOf(nowUs_());
     if (second == secondGiven_.load()) return;
     secondGiven_ = second;

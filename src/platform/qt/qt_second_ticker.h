@@ -17,6 +17,8 @@
 #include "platform/tick_phase.h"
 
 class SecondTicker final : public QObject {
+    Q_OBJECT
+
 public:
     // Microseconds since 1970; called from two threads.
     using WallClockUs = std::int64_t (*)();
@@ -24,12 +26,16 @@ public:
 
     // onNewSecond runs on the creating thread's event loop, once for each
     // second that a place of the schedule sees first.
-    SecondTicker(TickPhase phase, std::function<void()> onNewSecond, WallClockUs nowUs = SystemWallClockUs);
+    SecondTicker(TickPhase phase, std::function<void()> onNewSecond, WallClockUs nowUs = SystemWallClockUs,
+                 QObject* parent = nullptr);
     ~SecondTicker() override;
     SecondTicker(const SecondTicker&) = delete;
     SecondTicker& operator=(const SecondTicker&) = delete;
 
     bool IsActive() const;
+    // No tick from here on; safe inside onNewSecond, where the ticker itself
+    // must outlive the call (deleteLater).
+    void Stop();
 
 protected:
     bool event(QEvent* event) override;
@@ -48,6 +54,7 @@ private:
     QBasicTimer firstPlace_;
     std::atomic<std::int64_t> secondGiven_{INT64_MIN};
     std::atomic<bool> queued_{false};
+    bool stopped_ = false;
     int stopFd_ = -1;
     std::thread watcher_;
 };

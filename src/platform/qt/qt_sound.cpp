@@ -1,28 +1,30 @@
 #include "platform/qt/qt_sound.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QLibrary>
 #include <QTemporaryFile>
 
+#include "platform/program_files.h"
+#include "platform/qt/qt_sound_thread.h"
 #include "platform/sound_files.h"
 #include "platform/wave.h"
 
 namespace {
+// Runs on the sound thread, which the player then lives on.
 std::unique_ptr<AudioPlayer> LoadPlayerFromModule(std::function<void()> onError) {
-    // Next to the program (the build tree), the build tree (tests), then where it is installed.
-    for (const QString& dir : {QCoreApplication::applicationDirPath(), QStringLiteral(ZENTIL_BUILD_AUDIO_DIR),
-                               QStringLiteral(ZENTIL_AUDIO_DIR)}) {
-        QLibrary module(dir + '/' + kAudioModuleName);
-        // Never unloaded: the player and Qt Multimedia stay for the rest of the run.
-        if (auto make = reinterpret_cast<MakeAudioPlayerFn>(module.resolve(kMakeAudioPlayer)))
-            return std::unique_ptr<AudioPlayer>(make(std::move(onError)));
-    }
+    QLibrary module(QString::fromStdString(AudioModuleFolder()) + '/' + kAudioModuleName);
+    // Never unloaded: the player and Qt Multimedia stay for the rest of the run.
+    if (auto make = reinterpret_cast<MakeAudioPlayerFn>(module.resolve(kMakeAudioPlayer)))
+        return std::unique_ptr<AudioPlayer>(make(std::move(onError)));
     return nullptr;
+}
+
+std::unique_ptr<AudioPlayer> StartSoundThread(std::function<void()> onError) {
+    return std::make_unique<SoundThreadPlayer>(LoadPlayerFromModule, std::move(onError));
 }
 }  // namespace
 
-QtSound::QtSound() : QtSound(SoundFolders(), LoadPlayerFromModule) {}
+QtSound::QtSound() : QtSound(SoundFolders(), StartSoundThread) {}
 
 QtSound::QtSound(std::vector<std::string> folders, PlayerLoader loadPlayer)
     : folders_(std::move(folders)), loadPlayer_(std::move(loadPlayer)) {}

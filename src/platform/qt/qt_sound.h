@@ -1,6 +1,8 @@
 // Sound on Qt Multimedia: one sound at a time, once or in a loop. The player
 // and Qt Multimedia with it (the zentil_audio module) are loaded when the
-// first sound plays, so a clock that never rings never loads them. A name
+// first sound plays, on a thread of their own (SoundThreadPlayer) so that a
+// blocked GUI thread cannot starve them; a clock that never rings never
+// loads them. A name
 // that leads to no playable file plays the built-in beep instead: an alarm is
 // never silent because its file moved. Without an audio device nothing is
 // heard and nothing fails or waits.
@@ -22,7 +24,8 @@ public:
     // Makes the player when the first sound plays; null means no player (silence).
     using PlayerLoader = std::function<std::unique_ptr<AudioPlayer>(std::function<void()> onError)>;
 
-    // Relative names are looked up in SoundFolders(); the player comes from the audio module.
+    // Relative names are looked up in SoundFolders(); the player comes from
+    // the audio module (AudioModuleFolder) and plays on the sound thread.
     QtSound();
     QtSound(std::vector<std::string> folders, PlayerLoader loadPlayer);
     ~QtSound() override;

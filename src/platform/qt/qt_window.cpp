@@ -324,13 +324,19 @@ bool QtWindow::SetTimer(int id, int periodMs) {
         timer.free.start(periodMs, Qt::PreciseTimer, this);
         return timer.free.isActive();
     }
-    timer.locked = std::make_unique<SecondTicker>(phase, [this, id] { SendMessage(WM_TIMER, static_cast<WPARAM>(id), 0); });
+    timer.locked = std::make_unique<SecondTicker>(
+        phase, [this, id] { SendMessage(WM_TIMER, static_cast<WPARAM>(id), 0); }, SecondTicker::SystemWallClockUs, this);
     return timer.locked->IsActive();
 }
 
 void QtWindow::WindowTimer::Stop() {
     free.stop();
-    locked.reset();
+    // The timer may be killed from inside its own tick (the clock closed from
+    // a box the tick opened): the ticker goes once that tick has returned.
+    if (locked) {
+        locked->Stop();
+        locked.release()->deleteLater();
+    }
 }
 
 void QtWindow::KillTimer(int id) {

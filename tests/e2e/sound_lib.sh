@@ -1,0 +1,44 @@
+# Helpers for the end-to-end tests of sound (source after lib.sh): a sound
+# server of the test's own, in its own XDG_RUNTIME_DIR, with a null sink
+# whose monitor can be recorded.
+
+# Starts the server and makes the null sink the default.
+start_sound_server() {
+    pulseaudio --daemonize=no -n --exit-idle-time=-1 --disallow-exit --log-target=file:"$E2E_TMP/pulse.log" \
+        --load=module-native-protocol-unix --load="module-null-sink sink_name=test_null" &
+    E2E_PIDS+=($!)
+    wait_until 10 pactl info >/dev/null 2>&1 || fail "the sound server did not start: $(cat "$E2E_TMP/pulse.log")"
+    pactl set-default-sink test_null
+}
+
+# record_sink FILE: records the sink's monitor (8 kHz, 16-bit mono, raw) into
+# FILE in the background until stop_recording; RECORDER_PID is the recorder.
+# With parec's default latency a short sound comes out mostly missing.
+record_sink() {
+    parec --latency-msec=20 -d test_null.monitor --format=s16le --rate=8000 --channels=1 --raw >"$1" &
+    RECORDER_PID=$!
+    E2E_PIDS+=("$RECORDER_PID")
+}
+
+stop_recording() {
+    kill "$RECORDER_PID" 2>/dev/null
+    wait "$RECORDER_PID" 2>/dev/null
+}
+
+# heard FILE: "WINDOWS BURSTS" of a recording: how many 100 ms windows are
+# loud (peak above 2 % of full scale), and how many loud runs there are
+# (a run ends after 200 ms of quiet).
+heard() {
+    python3 - "$1" <<'PY'
+import array, sys
+samples = array.array("h", open(sys.argv[1], "rb").read())
+window = 800  # 100 ms at 8 kHz
+loud = [max(map(abs, samples[i:i + window]), default=0) > 655 for i in range(0, len(samples), window)]
+bursts, quiet = 0, 2
+for w in loud:
+    if w and quiet >= 2:
+        bursts += 1
+    quiet = 0 if w else quiet + 1
+print(sum(loud), bursts)
+PY
+}
