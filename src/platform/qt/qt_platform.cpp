@@ -33,7 +33,7 @@ int RunOnQt(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zentil"));
     QApplication::setApplicationVersion(QStringLiteral(ZENTIL_VERSION));
-    QApplication::setDesktopFileName(QStringLiteral("zentil"));
+    QApplication::setDesktopFileName(QStringLiteral(ZENTIL_APP_ID));  // the installed menu entry
     QApplication::setWindowIcon(ProgramIcon());
 
     QtDesktop desktop;
