@@ -22,11 +22,12 @@ std::string HelpText() {
            "A desktop clock with timers, alarms and time signals.\n"
            "Right-click the clock (or press Shift+F10 on it) for its menu.\n"
            "\n"
-           "  --help     show this text and exit\n"
-           "  --version  show the version and exit\n"
+           "  -h, --help  show this text and exit\n"
+           "  --version   show the version and exit\n"
            "\n"
            "Qt's own options, such as -display and -platform, work as in every Qt program.\n"
-           "Settings are kept in $XDG_CONFIG_HOME/zentil/Zentil.ini (~/.config/zentil/Zentil.ini).\n";
+           "Settings are kept in $XDG_CONFIG_HOME/zentil/Zentil.ini (~/.config/zentil/Zentil.ini).\n"
+           "Sound files with a relative name are looked up in the settings folder first, then in " ZENTIL_DATA_DIR ".\n";
 }
 
 std::string VersionText() { return "zentil " ZENTIL_VERSION "\n"; }

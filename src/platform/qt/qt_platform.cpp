@@ -37,7 +37,7 @@ int RunOnQt(int argc, char** argv) {
     startGuard.reset();
     QApplication::setApplicationName(QStringLiteral("Zentil"));
     QApplication::setApplicationVersion(QStringLiteral(ZENTIL_VERSION));
-    QApplication::setDesktopFileName(QStringLiteral("zentil"));
+    QApplication::setDesktopFileName(QStringLiteral(ZENTIL_APP_ID));  // the installed menu entry
     QApplication::setWindowIcon(ProgramIcon());
 
     QtDesktop desktop;
