@@ -4,8 +4,9 @@
 
 namespace {
 
+// The buttons and boxes are tab stops, the group boxes and indicators are
+// not; each group box begins a group by its kind.
 constexpr unsigned kButton = kTabStop;
-// Every group box begins a group; a group box's own style needs no mark.
 constexpr ControlTemplate kControls[] = {
     {IDOK, ControlKind::PushButton, "&OK", DialogUnits(132, 10, 44, 13), kButton},
     {IDCANCEL, ControlKind::PushButton, "&CANCEL", DialogUnits(132, 24, 44, 13), kButton},
