@@ -15,6 +15,7 @@
 #include "config/settings.h"
 #include "events/tick_state.h"
 #include "platform/qt/qt_desktop.h"
+#include "gui_app.h"
 #include "platform/qt/qt_dialog.h"
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_window.h"
@@ -23,16 +24,6 @@
 #include "support/clean_start.h"
 
 namespace {
-
-// Never destroyed: a QApplication torn down among the static destructors
-// crashes in Qt's own input-device cleanup.
-void EnsureApp() {
-    static int argc = 1;
-    static char name[] = "zentil-test";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    (void)app;
-}
 
 void Settle() {
     for (int i = 0; i < 5; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
@@ -65,7 +56,7 @@ void WhenOpen(const DialogTemplate& dialogTemplate, std::function<void(QtDialog&
 class AppearanceDialogPixels : public testing::Test {
 protected:
     void SetUp() override {
-        EnsureApp();
+        EnsureWidgetsApp();
         CleanStart();
         WriteSettingsFile("[Window]\nxWindowOrg=100\nyWindowOrg=100\nxWindowSize=85\nyWindowSize=127\n");
         desktop = std::make_unique<QtDesktop>();

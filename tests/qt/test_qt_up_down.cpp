@@ -9,6 +9,7 @@
 #include <QToolButton>
 #include <vector>
 
+#include "gui_app.h"
 #include "platform/qt/qt_dialog.h"
 
 namespace {
@@ -34,16 +35,6 @@ LRESULT Recorder(Dialog&, unsigned message, WPARAM wParam, LPARAM lParam) {
     return 0;
 }
 
-// Never destroyed: a QApplication torn down among the static destructors
-// crashes in Qt's own input-device cleanup.
-void EnsureApp() {
-    static int argc = 1;
-    static char name[] = "zentil-test";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    (void)app;
-}
-
 void Press(QWidget* widget, Qt::Key key) {
     QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
     QApplication::sendEvent(widget, &event);
@@ -51,7 +42,7 @@ void Press(QWidget* widget, Qt::Key key) {
 
 struct QtUpDownTest : ::testing::Test {
     void SetUp() override {
-        EnsureApp();
+        EnsureWidgetsApp();
         dialog = std::make_unique<QtDialog>(kSpinDialog, nullptr, Recorder);
         dialog->SetUpDownRange(11, 0, 3);
         dialog->SetUpDownPos(11, 2);
