@@ -32,6 +32,13 @@ public:
     virtual void SetFocusItem(int id) = 0;
     // The item is painted again soon, erased first (an indicator asks its colour anew).
     virtual void InvalidateItem(int id) = 0;
+    // An up-down control (up_down.h): the range its steps keep within, and its
+    // position, written into its buddy as a plain decimal number as given,
+    // also outside the range. Each step writes the buddy (which tells of its
+    // change as an edit does), then sends WM_VSCROLL; a step that would leave
+    // the buddy's text as it is does nothing.
+    virtual void SetUpDownRange(int id, int low, int high) = 0;
+    virtual void SetUpDownPos(int id, int position) = 0;
     // The dialog closes once the procedure returns; the dialog call returns result.
     virtual void EndDialog(LRESULT result) = 0;
 };

@@ -47,7 +47,8 @@ enum : unsigned {
 //   WM_CTLCOLORSTATIC  wParam the static control's ID; the result is SolidBrushAnswer(colour)
 //                      to fill the control with that colour, or 0 for its default colours.
 //   WM_HSCROLL         wParam MakeWParam(scroll code, thumb position), lParam the scroll bar's ID.
-//   WM_VSCROLL         the same, from an up-down control.
+//   WM_VSCROLL         from an up-down control after each step: MakeWParam(SB_THUMBPOSITION,
+//                      the new position), lParam the up-down control's ID.
 //   WM_NOTIFY          wParam the control's ID, lParam a pointer to the control's notification record.
 
 // The buttons that end a dialog.

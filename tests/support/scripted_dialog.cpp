@@ -46,6 +46,46 @@ void ScriptedDialog::EnableItem(int id, bool enabled) { item(id).enabled = enabl
 void ScriptedDialog::SetFocusItem(int id) { focus_ = IndexOf(id); }
 void ScriptedDialog::InvalidateItem(int id) { ++item(id).repaints; }
 
+void ScriptedDialog::SetUpDownRange(int id, int low, int high) { item(id).range = {low, high}; }
+
+void ScriptedDialog::SetUpDownPos(int id, int position) {
+    const int buddy = BuddyOf(dialogTemplate, IndexOf(id));
+    if (buddy < 0) {
+        ADD_FAILURE() << "control " << id << " is no up-down control with a buddy";
+        return;
+    }
+    SetItemText(items_[buddy].control->id, std::to_string(position));
+}
+
+void ScriptedDialog::Step(int upDown, int delta) {
+    const Item& spinner = items_[upDown];
+    EXPECT_TRUE(spinner.enabled) << "stepping disabled control " << spinner.control->id;
+    const int buddy = BuddyOf(dialogTemplate, upDown);
+    if (buddy < 0) return;
+    const int position = SteppedPosition(items_[buddy].text, spinner.range, delta);
+    const std::string text = std::to_string(position);
+    if (text == items_[buddy].text) return;
+    SetItemText(items_[buddy].control->id, text);
+    SendMessage(WM_VSCROLL, MakeWParam(SB_THUMBPOSITION, position), spinner.control->id);
+}
+
+void ScriptedDialog::ClickUpDown(int id, bool up) {
+    const int index = IndexOf(id);
+    EXPECT_EQ(items_[index].control->kind, ControlKind::UpDown) << "arrows of control " << id;
+    Step(index, up ? 1 : -1);
+}
+
+void ScriptedDialog::PressArrow(bool up) {
+    const int upDown = focus_ >= 0 && items_[focus_].control->kind == ControlKind::UpDown
+                           ? focus_
+                           : UpDownOf(dialogTemplate, focus_);
+    if (upDown < 0) {
+        ADD_FAILURE() << "the arrow keys step nothing in control " << FocusedId();
+        return;
+    }
+    Step(upDown, up ? 1 : -1);
+}
+
 void ScriptedDialog::EndDialog(LRESULT r) {
     ended = true;
     result = r;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/dialog.h"
+#include "platform/up_down.h"
 
 class ScriptedDialog final : public Dialog {
 public:
@@ -18,6 +19,7 @@ public:
         bool checked = false;
         bool enabled = true;
         int repaints = 0;  // InvalidateItem calls
+        UpDownRange range;  // up-down controls
     };
 
     ScriptedDialog(const DialogTemplate& dialog, WindowHandle* owner, DlgProc proc);
@@ -33,6 +35,8 @@ public:
     void EnableItem(int id, bool enabled) override;
     void SetFocusItem(int id) override;
     void InvalidateItem(int id) override;
+    void SetUpDownRange(int id, int low, int high) override;
+    void SetUpDownPos(int id, int position) override;
     void EndDialog(LRESULT result) override;
 
     // WM_INITDIALOG, and the focus on the first tab stop when it asks for it.
@@ -49,6 +53,11 @@ public:
     void PressTab(bool backwards = false);
     // Alt and the letter.
     void PressMnemonic(char letter);
+    // A click on the up (or down) arrow of an up-down control.
+    void ClickUpDown(int id, bool up);
+    // The Up (or Down) key in the focused control, which must be an up-down
+    // control or its buddy: one step.
+    void PressArrow(bool up);
 
     // The colour the procedure answers when the static is painted; nullopt for its default colours.
     std::optional<COLORREF> PaintedColor(int id);
@@ -65,6 +74,7 @@ public:
 private:
     int IndexOf(int id) const;
     void Act(int index);  // what a mnemonic or Enter does on the control
+    void Step(int upDown, int delta);
 
     WindowHandle* owner_;
     DlgProc proc_;

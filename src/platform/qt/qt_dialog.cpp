@@ -19,6 +19,8 @@
 #include "platform/dialog_navigation.h"
 #include "platform/qt/qt_dialog_font.h"
 #include "platform/qt/qt_dialog_trace.h"
+#include "platform/qt/qt_up_down.h"
+#include "platform/up_down.h"
 
 namespace {
 
@@ -183,7 +185,11 @@ QWidget* QtDialog::Build(int index) {
         return list;
     }
     case ControlKind::HScrollBar: return new QScrollBar(Qt::Horizontal, this);
-    case ControlKind::UpDown: return new QScrollBar(Qt::Vertical, this);
+    case ControlKind::UpDown: {
+        auto* upDown = new QtUpDown(this);
+        connect(upDown, &QtUpDown::stepped, this, [this, index](int delta) { Step(index, delta); });
+        return upDown;
+    }
     }
     Q_UNREACHABLE();
     return nullptr;
@@ -263,6 +269,27 @@ void QtDialog::SetFocusItem(int id) {
 
 void QtDialog::InvalidateItem(int id) {
     if (QWidget* widget = ItemWidget(id)) widget->update();
+}
+
+void QtDialog::SetUpDownRange(int id, int low, int high) {
+    if (auto* upDown = qobject_cast<QtUpDown*>(ItemWidget(id))) upDown->range = {low, high};
+}
+
+void QtDialog::SetUpDownPos(int id, int position) {
+    const int buddy = BuddyOf(template_, IndexOfWidget(ItemWidget(id)));
+    if (buddy >= 0) SetItemText(template_.controls[buddy].id, std::to_string(position));
+}
+
+void QtDialog::Step(int index, int delta) {
+    const int buddy = BuddyOf(template_, index);
+    auto* upDown = static_cast<QtUpDown*>(widgets_[index]);
+    if (buddy < 0 || !upDown->isEnabled()) return;
+    auto* edit = static_cast<QLineEdit*>(widgets_[buddy]);
+    const int position = SteppedPosition(edit->text().toStdString(), upDown->range, delta);
+    const QString text = QString::number(position);
+    if (text == edit->text()) return;
+    edit->setText(text);
+    SendMessage(WM_VSCROLL, MakeWParam(SB_THUMBPOSITION, position), template_.controls[index].id);
 }
 
 void QtDialog::EndDialog(LRESULT result) {
@@ -359,6 +386,12 @@ bool QtDialog::eventFilter(QObject* watched, QEvent* event) {
         case Qt::Key_Down: MoveInGroup(index, true); return true;
         default: break;
         }
+    }
+    const bool upOrDown = key->key() == Qt::Key_Up || key->key() == Qt::Key_Down;
+    const int upDown = control.kind == ControlKind::Edit ? UpDownOf(template_, index) : -1;
+    if (plain && upOrDown && upDown >= 0) {
+        Step(upDown, key->key() == Qt::Key_Up ? 1 : -1);
+        return true;
     }
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
     if (plain && enter && control.kind == ControlKind::Edit && (control.style & kMultiLine)) {

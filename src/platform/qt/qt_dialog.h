@@ -31,6 +31,8 @@ public:
     void EnableItem(int id, bool enabled) override;
     void SetFocusItem(int id) override;
     void InvalidateItem(int id) override;
+    void SetUpDownRange(int id, int low, int high) override;
+    void SetUpDownPos(int id, int position) override;
     void EndDialog(LRESULT result) override;
 
     // The widget of a control (by its index in the template), for tests.
@@ -56,6 +58,8 @@ private:
     void Act(int index);
     void MoveInGroup(int index, bool forward);
     void PressDefaultButton();
+    // One step of the up-down control at index: its buddy written, then WM_VSCROLL.
+    void Step(int index, int delta);
 
     const DialogTemplate& template_;
     WindowHandle* owner_;

@@ -1,0 +1,118 @@
+// The appearance dialogs on Qt, offscreen, over the real clock window: a
+// change in a dialog reaches the clock window's picture at once.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QImage>
+#include <QTimer>
+#include <ctime>
+#include <functional>
+#include <memory>
+
+#include "app/clock_window.h"
+#include "app/commands.h"
+#include "config/settings.h"
+#include "events/tick_state.h"
+#include "platform/qt/qt_desktop.h"
+#include "gui_app.h"
+#include "platform/qt/qt_dialog.h"
+#include "platform/qt/qt_modal.h"
+#include "platform/qt/qt_window.h"
+#include "res/context_menu.h"
+#include "res/dialog_templates.h"
+#include "support/clean_start.h"
+
+namespace {
+
+void Settle() {
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+// A click on the control with this ID, then the clock's repaint.
+void Click(QtDialog& dialog, const DialogTemplate& dialogTemplate, int id) {
+    for (std::size_t i = 0; i < dialogTemplate.controls.size(); ++i) {
+        if (dialogTemplate.controls[i].id != id) continue;
+        static_cast<QAbstractButton*>(dialog.Control(static_cast<int>(i)))->click();
+        Settle();
+        return;
+    }
+    ADD_FAILURE() << "no control " << id;
+}
+
+// Runs script inside the loop of the dialog of this template once it is open.
+void WhenOpen(const DialogTemplate& dialogTemplate, std::function<void(QtDialog&)> script) {
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, &dialogTemplate, script] {
+        auto* dialog = qobject_cast<QtDialog*>(QApplication::activeModalWidget());
+        if (!dialog || dialog->windowTitle() != QString::fromUtf8(dialogTemplate.caption)) return;
+        poll->deleteLater();
+        poll->stop();
+        script(*dialog);
+    });
+    poll->start(10);
+}
+
+class AppearanceDialogPixels : public testing::Test {
+protected:
+    void SetUp() override {
+        EnsureWidgetsApp();
+        CleanStart();
+        WriteSettingsFile("[Window]\nxWindowOrg=100\nyWindowOrg=100\nxWindowSize=85\nyWindowSize=127\n");
+        desktop = std::make_unique<QtDesktop>();
+        InstallDesktop(desktop.get());
+        InstallModal(&modal);
+        static std::time_t at = 1797762510;  // a Sunday at 10:08:30 UTC
+        tNow = at;
+        ptmNow = std::gmtime(&at);
+        window = static_cast<QtWindow*>(desktop->CreateClockWindow(ClockWndProc, true));
+        hwndMain = window;
+        window->ShowNoActivate();
+        window->InvalidateRect();
+        Settle();
+    }
+    void TearDown() override {
+        InstallModal(nullptr);
+        InstallDesktop(nullptr);
+        desktop.reset();
+    }
+    QImage Picture() const { return window->Image().copy(); }
+
+    QtModal modal;
+    std::unique_ptr<QtDesktop> desktop;
+    QtWindow* window = nullptr;
+};
+
+}  // namespace
+
+TEST_F(AppearanceDialogPixels, AHandStyleRadioRedrawsTheHandsAtOnceAndCancelRedrawsThemAsBefore) {
+    const QImage first = Picture();
+    WhenOpen(kStyleDialog, [&](QtDialog& style) {
+        WhenOpen(kAnalogClockDialog, [&](QtDialog& analog) {
+            Click(analog, kAnalogClockDialog, 1116);  // Bar
+            EXPECT_EQ(Settings.nHandStyle, 0);
+            EXPECT_NE(Picture(), first) << "the hands keep their old style";
+            Click(analog, kAnalogClockDialog, IDCANCEL);
+            EXPECT_EQ(Picture(), first) << "CANCEL: the hands as they were";
+        });
+        Click(style, kStyleDialog, 1136);
+        Click(style, kStyleDialog, IDOK);
+    });
+    ASSERT_TRUE(RunMenuCommand(*window, IDM_STYLE));
+    EXPECT_EQ(Settings.nHandStyle, 1);
+}
+
+TEST_F(AppearanceDialogPixels, AComponentSwitchResizesAndRedrawsTheBandsAtOnce) {
+    const QImage first = Picture();
+    ASSERT_EQ(first.height(), 127);
+    WhenOpen(kStyleDialog, [&](QtDialog& style) {
+        Click(style, kStyleDialog, 1124);  // the date line off
+        const QImage without = Picture();
+        EXPECT_EQ(without.height(), 106);
+        // The face now begins at the top, where the date line was.
+        EXPECT_NE(without.copy(0, 0, 85, 20), first.copy(0, 0, 85, 20));
+        Click(style, kStyleDialog, IDCANCEL);
+        EXPECT_EQ(Picture(), first);
+    });
+    ASSERT_TRUE(RunMenuCommand(*window, IDM_STYLE));
+}
