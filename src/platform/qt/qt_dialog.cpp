@@ -88,7 +88,9 @@ QtDialog::QtDialog(const DialogTemplate& dialog, WindowHandle* owner, DlgProc pr
       owner_(owner),
       proc_(proc) {
     setWindowTitle(QString::fromUtf8(dialog.caption));
-    setModal(true);
+    // Modal to its owner's window and the owner's owners only, as a dialog
+    // disables its owner: two dialogs owned by the clock both take input.
+    setWindowModality(Qt::WindowModal);
     setFont(DialogFont(dialog.fontFace, dialog.fontPoints));
     const DialogBaseUnits base = BaseUnitsOf(font());
     const Rect size = DialogUnitsToPixels(DialogUnits(0, 0, dialog.width, dialog.height), base);
