@@ -9,7 +9,12 @@
 
 ScriptedDialog::ScriptedDialog(const DialogTemplate& dialog, WindowHandle* owner, DlgProc proc)
     : dialogTemplate(dialog), owner_(owner), proc_(proc) {
-    for (const ControlTemplate& control : dialog.controls) items_.push_back({&control, control.caption});
+    for (const ControlTemplate& control : dialog.controls) {
+        Item item;
+        item.control = &control;
+        item.text = control.caption;
+        items_.push_back(item);
+    }
 }
 
 LRESULT ScriptedDialog::SendMessage(unsigned message, WPARAM wParam, LPARAM lParam) {
