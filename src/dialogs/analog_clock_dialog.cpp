@@ -36,27 +36,25 @@ bool filling = false;
 
 void RepaintClock(Dialog& dialog) { dialog.GetOwner()->InvalidateRect(); }
 
-void TakeSnapshot() {
-    const SettingsRecord& s = Settings;
-    AnalogSnapshot = {s.nHandStyle, s.nBossLength, s.nHourLength, s.nHourWidth, s.nMinLength, s.nMinWidth,
-                      s.nSecLength, s.nSecWidth,   s.nDialStyle,  s.nPointSize, s.nDialSize};
+// The dialog's settings from one record into the other; the snapshot names them as the settings do.
+template <typename To, typename From>
+void CopyAnalogFields(To& to, const From& from) {
+    to.nHandStyle = from.nHandStyle;
+    to.nBossLength = from.nBossLength;
+    to.nHourLength = from.nHourLength;
+    to.nHourWidth = from.nHourWidth;
+    to.nMinLength = from.nMinLength;
+    to.nMinWidth = from.nMinWidth;
+    to.nSecLength = from.nSecLength;
+    to.nSecWidth = from.nSecWidth;
+    to.nDialStyle = from.nDialStyle;
+    to.nPointSize = from.nPointSize;
+    to.nDialSize = from.nDialSize;
 }
 
-void RestoreSnapshot() {
-    SettingsRecord& s = Settings;
-    const AnalogSettings& k = AnalogSnapshot;
-    s.nHandStyle = k.nHandStyle;
-    s.nBossLength = k.nBossLength;
-    s.nHourLength = k.nHourLength;
-    s.nHourWidth = k.nHourWidth;
-    s.nMinLength = k.nMinLength;
-    s.nMinWidth = k.nMinWidth;
-    s.nSecLength = k.nSecLength;
-    s.nSecWidth = k.nSecWidth;
-    s.nDialStyle = k.nDialStyle;
-    s.nPointSize = k.nPointSize;
-    s.nDialSize = k.nDialSize;
-}
+void TakeSnapshot() { CopyAnalogFields(AnalogSnapshot, Settings); }
+
+void RestoreSnapshot() { CopyAnalogFields(Settings, AnalogSnapshot); }
 
 void OnInit(Dialog& dialog) {
     TakeSnapshot();

@@ -48,37 +48,25 @@ void CopyField(char (&to)[N], const char (&from)[N]) {
     std::memcpy(to, from, N);
 }
 
-void TakeSnapshot() {
-    const SettingsRecord& s = Settings;
-    DateSettings& k = DateSnapshot;
-    k.nDateOrder1 = s.nDateOrder1;
-    k.nDateOrder2 = s.nDateOrder2;
-    k.nDateOrder3 = s.nDateOrder3;
-    CopyField(k.szDateSeparater12, s.szDateSeparater12);
-    CopyField(k.szDateSeparater23, s.szDateSeparater23);
-    k.nDateFormatYear = s.nDateFormatYear;
-    k.nDateFormatMonth = s.nDateFormatMonth;
-    k.nDateFormatDay = s.nDateFormatDay;
-    k.nDateFormatWeek = s.nDateFormatWeek;
-    k.nDateYearDiff = s.nDateYearDiff;
-    CopyField(k.szDateYearInitialLetter, s.szDateYearInitialLetter);
+// The dialog's settings from one record into the other; the snapshot names them as the settings do.
+template <typename To, typename From>
+void CopyDateFields(To& to, const From& from) {
+    to.nDateOrder1 = from.nDateOrder1;
+    to.nDateOrder2 = from.nDateOrder2;
+    to.nDateOrder3 = from.nDateOrder3;
+    CopyField(to.szDateSeparater12, from.szDateSeparater12);
+    CopyField(to.szDateSeparater23, from.szDateSeparater23);
+    to.nDateFormatYear = from.nDateFormatYear;
+    to.nDateFormatMonth = from.nDateFormatMonth;
+    to.nDateFormatDay = from.nDateFormatDay;
+    to.nDateFormatWeek = from.nDateFormatWeek;
+    to.nDateYearDiff = from.nDateYearDiff;
+    CopyField(to.szDateYearInitialLetter, from.szDateYearInitialLetter);
 }
 
-void RestoreSnapshot() {
-    SettingsRecord& s = Settings;
-    const DateSettings& k = DateSnapshot;
-    s.nDateOrder1 = k.nDateOrder1;
-    s.nDateOrder2 = k.nDateOrder2;
-    s.nDateOrder3 = k.nDateOrder3;
-    CopyField(s.szDateSeparater12, k.szDateSeparater12);
-    CopyField(s.szDateSeparater23, k.szDateSeparater23);
-    s.nDateFormatYear = k.nDateFormatYear;
-    s.nDateFormatMonth = k.nDateFormatMonth;
-    s.nDateFormatDay = k.nDateFormatDay;
-    s.nDateFormatWeek = k.nDateFormatWeek;
-    s.nDateYearDiff = k.nDateYearDiff;
-    CopyField(s.szDateYearInitialLetter, k.szDateYearInitialLetter);
-}
+void TakeSnapshot() { CopyDateFields(DateSnapshot, Settings); }
+
+void RestoreSnapshot() { CopyDateFields(Settings, DateSnapshot); }
 
 // Initial and Constant belong to the Japanese year form; greyed, they keep their text.
 void EnableEraFields(Dialog& dialog) {

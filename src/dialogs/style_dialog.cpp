@@ -56,29 +56,26 @@ Window* clockWindow = nullptr;
 
 void RepaintClock() { clockWindow->InvalidateRect(); }
 
-void TakeSnapshot() {
-    const SettingsRecord& s = Settings;
-    StyleSnapshot = {s.f12h,         s.fSecAnalog,   s.fSecDigital, s.nWindowMove, s.fTopMost,
-                     s.fDigitalDate, s.fDigitalTime, s.fAnalogTime, s.xWindowSize, s.yWindowSize,
-                     s.nIconDisplay, s.fRoundWindow};
+// The dialog's settings from one record into the other; the snapshot names them as the settings do.
+template <typename To, typename From>
+void CopyStyleFields(To& to, const From& from) {
+    to.f12h = from.f12h;
+    to.fSecAnalog = from.fSecAnalog;
+    to.fSecDigital = from.fSecDigital;
+    to.nWindowMove = from.nWindowMove;
+    to.fTopMost = from.fTopMost;
+    to.fDigitalDate = from.fDigitalDate;
+    to.fDigitalTime = from.fDigitalTime;
+    to.fAnalogTime = from.fAnalogTime;
+    to.xWindowSize = from.xWindowSize;
+    to.yWindowSize = from.yWindowSize;
+    to.nIconDisplay = from.nIconDisplay;
+    to.fRoundWindow = from.fRoundWindow;
 }
 
-void RestoreSnapshot() {
-    SettingsRecord& s = Settings;
-    const StyleSettings& k = StyleSnapshot;
-    s.f12h = k.f12h;
-    s.fSecAnalog = k.fSecAnalog;
-    s.fSecDigital = k.fSecDigital;
-    s.nWindowMove = k.nWindowMove;
-    s.fTopMost = k.fTopMost;
-    s.fDigitalDate = k.fDigitalDate;
-    s.fDigitalTime = k.fDigitalTime;
-    s.fAnalogTime = k.fAnalogTime;
-    s.xWindowSize = k.xWindowSize;
-    s.yWindowSize = k.yWindowSize;
-    s.nIconDisplay = k.nIconDisplay;
-    s.fRoundWindow = k.fRoundWindow;
-}
+void TakeSnapshot() { CopyStyleFields(StyleSnapshot, Settings); }
+
+void RestoreSnapshot() { CopyStyleFields(Settings, StyleSnapshot); }
 
 bool Flag(std::int32_t value) { return value != 0; }
 
