@@ -22,6 +22,7 @@
 #include "res/context_menu.h"
 #include "res/dialog_templates.h"
 #include "support/clean_start.h"
+#include "qt/open_dialog.h"
 
 namespace {
 
@@ -44,8 +45,8 @@ void Click(QtDialog& dialog, const DialogTemplate& dialogTemplate, int id) {
 void WhenOpen(const DialogTemplate& dialogTemplate, std::function<void(QtDialog&)> script) {
     auto* poll = new QTimer;
     QObject::connect(poll, &QTimer::timeout, [poll, &dialogTemplate, script] {
-        auto* dialog = qobject_cast<QtDialog*>(QApplication::activeModalWidget());
-        if (!dialog || dialog->windowTitle() != QString::fromUtf8(dialogTemplate.caption)) return;
+        QtDialog* dialog = OpenDialogTitled(QString::fromUtf8(dialogTemplate.caption));
+        if (!dialog) return;
         poll->deleteLater();
         poll->stop();
         script(*dialog);

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <ctime>
@@ -28,7 +29,9 @@
 #include "platform/qt/qt_modal.h"
 #include "res/context_menu.h"
 #include "res/dialog_templates.h"
+#include "platform/qt/qt_owner_block.h"
 #include "qt/gui_app.h"
+#include "qt/open_dialog.h"
 
 namespace {
 
@@ -219,15 +222,16 @@ TEST(QtDialogLoop, TheClockTicksAndPaintsWhileTheTimerDialogIsOpen) {
     window->show();
 
     std::vector<QImage> pictures;
-    bool opened = false;
+    bool opened = false, blocksClock = false;
     // Looks for the dialog once its loop runs, then twice at the clock's picture.
     QTimer watch;
     watch.setInterval(50);
     QObject::connect(&watch, &QTimer::timeout, [&] {
-        auto* open = qobject_cast<QtDialog*>(QApplication::activeModalWidget());
+        QtDialog* open = OpenDialogTitled("TIMER");
         if (!open) return;
         watch.stop();
-        opened = open->windowTitle() == "TIMER";
+        opened = true;
+        blocksClock = OwnerBlock::Blocks(window) && !OwnerBlock::Blocks(open);
         pictures.push_back(window->Image().copy());
         QTimer::singleShot(1200, [&, open] {
             pictures.push_back(window->Image().copy());
@@ -237,6 +241,8 @@ TEST(QtDialogLoop, TheClockTicksAndPaintsWhileTheTimerDialogIsOpen) {
     watch.start();
     EXPECT_TRUE(RunMenuCommand(*window, IDM_TIMER));  // returns when the dialog is closed
     EXPECT_TRUE(opened);
+    EXPECT_TRUE(blocksClock) << "the open dialog takes input, its owner does not";
+    EXPECT_FALSE(OwnerBlock::Blocks(window)) << "the clock takes input again once the dialog is closed";
     ASSERT_EQ(pictures.size(), 2u);
     EXPECT_NE(pictures[0], pictures[1]) << "the second hand stood still behind the dialog";
 
@@ -244,4 +250,29 @@ TEST(QtDialogLoop, TheClockTicksAndPaintsWhileTheTimerDialogIsOpen) {
     InstallClock(nullptr);
     InstallModal(nullptr);
     InstallDesktop(nullptr);
+}
+
+TEST(QtOwnerBlock, OnlyTheOwnersWindowIsBlockedWhileADialogOverItIsOpen) {
+    EnsureWidgetsApp();
+    QWidget owner;
+    QPushButton inOwner(&owner);
+    QWidget sibling(&owner, Qt::Window);  // another dialog of the same owner
+    QPushButton inSibling(&sibling);
+    int ownerClicks = 0, siblingClicks = 0;
+    QObject::connect(&inOwner, &QPushButton::clicked, [&] { ++ownerClicks; });
+    QObject::connect(&inSibling, &QPushButton::clicked, [&] { ++siblingClicks; });
+    {
+        const OwnerBlock outer(&owner);
+        {
+            const OwnerBlock inner(&owner);  // a second dialog over the same owner
+        }
+        EXPECT_TRUE(OwnerBlock::Blocks(&inOwner)) << "still blocked by the first dialog";
+        QTest::mouseClick(&inOwner, Qt::LeftButton);
+        QTest::mouseClick(&inSibling, Qt::LeftButton);
+        EXPECT_EQ(ownerClicks, 0);
+        EXPECT_EQ(siblingClicks, 1);
+    }
+    EXPECT_FALSE(OwnerBlock::Blocks(&inOwner));
+    QTest::mouseClick(&inOwner, Qt::LeftButton);
+    EXPECT_EQ(ownerClicks, 1);
 }

@@ -1,6 +1,7 @@
 #include "platform/qt/qt_dialog.h"
 
 #include <QCheckBox>
+#include <QEventLoop>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -19,6 +20,7 @@
 #include "platform/dialog_navigation.h"
 #include "platform/qt/qt_dialog_font.h"
 #include "platform/qt/qt_dialog_trace.h"
+#include "platform/qt/qt_owner_block.h"
 #include "platform/qt/qt_up_down.h"
 #include "platform/up_down.h"
 
@@ -88,9 +90,6 @@ QtDialog::QtDialog(const DialogTemplate& dialog, WindowHandle* owner, DlgProc pr
       owner_(owner),
       proc_(proc) {
     setWindowTitle(QString::fromUtf8(dialog.caption));
-    // Modal to its owner's window and the owner's owners only, as a dialog
-    // disables its owner: two dialogs owned by the clock both take input.
-    setWindowModality(Qt::WindowModal);
     setFont(DialogFont(dialog.fontFace, dialog.fontPoints));
     const DialogBaseUnits base = BaseUnitsOf(font());
     const Rect size = DialogUnitsToPixels(DialogUnits(0, 0, dialog.width, dialog.height), base);
@@ -205,7 +204,15 @@ LRESULT QtDialog::Run(LPARAM param) {
     if (ended_) return result_;
     const QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
     move(screen->availableGeometry().center() - rect().center());
-    exec();
+    const OwnerBlock ownerBlocked(parentWidget());
+    show();
+    activateWindow();
+    QEventLoop loop;
+    loop_ = &loop;
+    loop.exec(QEventLoop::DialogExec);
+    loop_ = nullptr;
+    hide();
+    if (parentWidget()) parentWidget()->activateWindow();
     return result_;
 }
 
@@ -297,7 +304,8 @@ void QtDialog::Step(int index, int delta) {
 void QtDialog::EndDialog(LRESULT result) {
     ended_ = true;
     result_ = result;
-    done(0);
+    hide();
+    if (loop_) loop_->quit();
 }
 
 bool QtDialog::StaticColor(int id, QColor& color) {

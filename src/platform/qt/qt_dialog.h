@@ -11,6 +11,7 @@
 #include "platform/dialog.h"
 
 class QAbstractButton;
+class QEventLoop;
 
 class QtDialog final : public QDialog, public Dialog {
     Q_OBJECT
@@ -18,7 +19,9 @@ class QtDialog final : public QDialog, public Dialog {
 public:
     QtDialog(const DialogTemplate& dialog, WindowHandle* owner, DlgProc proc);
 
-    // WM_INITDIALOG with param, then the dialog on the screen, centred, until EndDialog.
+    // WM_INITDIALOG with param, then the dialog on the screen, centred, until
+    // EndDialog; meanwhile the owner takes no input (OwnerBlock) and every
+    // message of the thread is dispatched.
     LRESULT Run(LPARAM param);
 
     LRESULT SendMessage(unsigned message, WPARAM wParam, LPARAM lParam) override;
@@ -68,4 +71,5 @@ private:
     bool ended_ = false;
     LRESULT result_ = 0;
     bool painted_ = false;
+    QEventLoop* loop_ = nullptr;  // while Run waits for the end
 };
