@@ -145,8 +145,16 @@ open_from_menu() {
     wait_until 5 eval '(( $(windows_of "$CLOCK_PID" | wc -l) > before ))' || return 1
     # shellcheck disable=SC2086 # KEYS is a list of key names
     xdotool key $keys
-    [[ -z "$title" ]] || wait_for_window "$title"
+    [[ -z "$title" ]] && return 0
+    local id
+    id=$(wait_for_window "$title") || return 1
+    # Keys typed next must reach it: a window is mapped a moment before it has the focus.
+    wait_until 5 is_active "$id" || return 1
+    echo "$id"
 }
+
+# True while WINDOW is the active window (it has the keyboard focus).
+is_active() { [[ "$(xdotool getactivewindow 2>/dev/null)" == "$1" ]]; }
 
 # The visible windows of process PID, one id a line.
 windows_of() { xdotool search --onlyvisible --pid "$1" 2>/dev/null; }

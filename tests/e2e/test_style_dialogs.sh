@@ -73,6 +73,7 @@ pass "Alt+R makes the window round: 85 x 85, its corner belongs to the window be
 round=$(settled_picture)
 analog=$(xdotool key alt+l; wait_for_window "ANALOG CLOCK") || fail "Alt+L opened no ANALOG CLOCK dialog"
 xdotool windowmove --sync "$analog" 500 200
+wait_until 5 is_active "$analog" || fail "the ANALOG CLOCK dialog did not take the focus"
 xdotool key alt+w Up Up Up Up
 wait_until 5 eval '[[ "$(picture)" != "$round" ]]' || fail "the Up key in the hour width did not change the hand"
 pass "Alt+W and the Up key widen the hour hand on the screen at once"

@@ -66,15 +66,21 @@ check_libraries() {
     ((${#outside[@]} == 0)) || fail "libraries from outside the Depends: ${outside[*]}"
 }
 
-# check_trace FILE SOUND: SOUND and the audio module were opened from their
-# installed places, and nothing in the build tree was ever looked at.
+# check_trace FILE SOUND: SOUND was opened from its installed place, and
+# nothing in the build tree was ever looked at. With several threads strace
+# may split a call into "<unfinished ...>" and "<... resumed>" lines, so the
+# path is looked for on the call's line and a failure on either.
 check_trace() {
     local trace=$1 sound=$2 seen
     seen=$(grep -F "$build" "$trace" | head -n5)
     [[ -z "$seen" ]] || fail "the installed program looked into its build tree $build: $seen"
-    grep -Eq "open(at)?\(.*\"$data/$sound\", O_RDONLY.*\) = [0-9]+$" "$trace" ||
+    grep -Eq "open(at)?\(.*\"$data/$sound\", O_RDONLY.*(\) = [0-9]+|<unfinished \.\.\.>)$" "$trace" ||
         fail "$sound was not opened from $data: $(grep -F "$sound" "$trace" | head -n5)"
-    grep -Eq "open(at)?\(.*\"$module\", .*\) = [0-9]+$" "$trace" || fail "the installed audio module was not loaded"
+}
+
+# check_module PID: the installed audio module is loaded in the running clock.
+check_module() {
+    grep -qF " $module" "/proc/$1/maps" || fail "the installed audio module was not loaded"
 }
 
 # Log-in: the menu entry linked into the autostart folder, and nothing from
@@ -82,7 +88,7 @@ check_trace() {
 # strikes 7 times from 07:00:00, every other second, with Kaan.wav.
 mkdir -p "$XDG_CONFIG_HOME/autostart" "$E2E_TMP/no-system-autostart"
 ln -s /usr/share/applications/org.zentil.Zentil.desktop "$XDG_CONFIG_HOME/autostart/"
-CLOCK_AT="2027-03-15 06:59:57"
+CLOCK_AT="2027-03-15 06:59:50"  # a traced start can take seconds: the hour must come after it
 XDG_CONFIG_DIRS="$E2E_TMP/no-system-autostart" traced "$E2E_TMP/login.trace" \
     /usr/lib/x86_64-linux-gnu/openbox-xdg-autostart OPENBOX
 wait_until 20 clock_pid >/dev/null || fail "the log-in entry did not start the clock: $(grep -E "exec|exited" "$E2E_TMP/login.trace" | tail -n5)"
@@ -90,16 +96,17 @@ pid=$(clock_pid)
 E2E_PIDS+=("$pid")
 [[ "$(readlink "/proc/$pid/exe")" == /usr/bin/zentil ]] || fail "the clock runs $(readlink "/proc/$pid/exe")"
 pass "the log-in entry starts /usr/bin/zentil"
-wait_until 10 playing || fail "no sound while the full hour strikes"
+wait_until 20 playing || fail "no sound while the full hour strikes"
 pass "the full-hour signal plays"
 check_libraries "$pid"
-pass "every library it maps comes with its Depends"
+check_module "$pid"
+pass "every library it maps comes with its Depends, the installed audio module among them"
 kill -TERM "$pid"
 wait_until 10 is_gone "$pid" || fail "the clock did not end on SIGTERM"
 wait "$TRACER_PID"
 grep -Eq "^$pid +\+\+\+ exited with 0 \+\+\+" "$E2E_TMP/login.trace" || fail "the clock did not end with 0"
 check_trace "$E2E_TMP/login.trace" Kaan.wav
-pass "Kaan.wav from $data and the installed audio module, nothing from $build"
+pass "Kaan.wav from $data, nothing from $build"
 
 # An alarm with the default sound (no file named), alone at 07:30.
 write_ini <<'INI'
@@ -110,12 +117,14 @@ nAlarmMin=30
 [Signal]
 fSignal30=0
 INI
-CLOCK_AT="2027-03-15 07:29:57"
+CLOCK_AT="2027-03-15 07:29:50"
 traced "$E2E_TMP/alarm.trace" /usr/bin/zentil
 CLOCK_PID=$TRACER_PID
-box=$(wait_for_window 'Zentil - Alarm\(0\)  07:30' "$(wait_until 20 clock_pid >/dev/null && clock_pid)") ||
-    fail "no alarm box"
+wait_until 20 clock_pid >/dev/null || fail "the alarm clock did not start"
+E2E_PIDS+=("$(clock_pid)")  # ended before its tracer if the test fails
+box=$(wait_for_window 'Zentil - Alarm\(0\)  07:30' "$(clock_pid)") || fail "no alarm box"
 wait_until 5 playing || fail "no sound while the alarm box is open"
+check_module "$(clock_pid)"
 xdotool windowactivate --sync "$box" key Return 2>/dev/null
 wait_until 5 silent || fail "the alarm sound outlived its box"
 kill -TERM "$(clock_pid)"
