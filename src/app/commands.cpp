@@ -1,6 +1,8 @@
 #include "app/commands.h"
 
 #include "dialogs/style_dialog.h"
+#include "events/alarm_dialog.h"
+#include "events/signal_dialog.h"
 #include "events/timer_dialog.h"
 #include "platform/platform.h"
 #include "res/context_menu.h"
@@ -27,9 +29,13 @@ bool RunMenuCommand(Window& window, WPARAM command) {
         OpenStyleDialog(window);
         return true;
     case IDM_ALARM:
+        OpenAlarmDialog(window);
+        return true;
     case IDM_SIGNAL:
+        OpenSignalDialog(window);
+        return true;
     case IDM_COLOR:
-        // Their dialogs are not built yet: the command is taken and opens nothing.
+        // Its dialog is not built yet: the command is taken and opens nothing.
         return true;
     default:
         return false;

@@ -89,7 +89,9 @@ bool IsRadioKind(ControlKind kind) { return kind == ControlKind::RadioButton || 
 int MnemonicFocusTarget(const DialogTemplate& dialog, int index, const std::function<bool(int)>& isChecked) {
     for (int i = index + 1; i < Count(dialog); ++i) {
         const ControlTemplate& control = dialog.controls[i];
-        if (!(control.style & kTabStop) || !CanTakeFocus(control.kind)) continue;
+        if (!CanTakeFocus(control.kind)) continue;
+        // Radio buttons that are no tab stops are reached this way alone.
+        if (!(control.style & kTabStop) && !IsRadioKind(control.kind)) continue;
         if (IsRadioKind(control.kind)) {
             for (const int member : GroupOf(dialog, i)) {
                 if (IsRadioKind(dialog.controls[member].kind) && isChecked(member)) return member;

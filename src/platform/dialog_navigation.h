@@ -36,8 +36,9 @@ std::string PlainCaption(const char* caption);
 // whose mnemonic is letter; -1 for none.
 int FindMnemonic(const DialogTemplate& dialog, char letter, int from);
 // Where a mnemonic on a label or group box sends the focus: the next control
-// after it that is a tab stop, and when that is a radio button, the checked
-// one of its group (isChecked answers for an index); -1 for none.
+// after it that is a tab stop or a radio button (tab stop or not), and for a
+// radio button the checked one of its group (isChecked answers for an
+// index); -1 for none.
 int MnemonicFocusTarget(const DialogTemplate& dialog, int index, const std::function<bool(int)>& isChecked);
 
 bool IsRadioKind(ControlKind kind);

@@ -34,3 +34,16 @@ start_clock_at() {
 now() { date +%s.%N; }
 # within LOW HIGH VALUE: LOW <= VALUE <= HIGH, in decimals.
 within() { awk -v lo="$1" -v hi="$2" -v v="$3" 'BEGIN { exit !(v >= lo && v <= hi) }'; }
+
+# start_shifted_clock: the clock on a wall clock that shift_clock can set
+# forward while it runs (an offset in a file that libfaketime reads at every
+# call); it waits for the clock window.
+start_shifted_clock() {
+    [[ -f "$FAKETIME_LIB" ]] || fail "libfaketime is not installed ($FAKETIME_LIB)"
+    [[ -f "$E2E_TMP/offset" ]] || echo "+0" >"$E2E_TMP/offset"
+    TZ=UTC LD_PRELOAD="$FAKETIME_LIB" FAKETIME_TIMESTAMP_FILE="$E2E_TMP/offset" FAKETIME_NO_CACHE=1 \
+        FAKETIME_DONT_FAKE_MONOTONIC=1 e2e_start_clock
+    wait_for_window Zentil >/dev/null || fail "the clock window did not appear"
+}
+# shift_clock SECONDS: the clock's wall time runs SECONDS ahead of the real one.
+shift_clock() { echo "+$1" >"$E2E_TMP/offset"; }

@@ -42,3 +42,17 @@ for w in loud:
 print(sum(loud), bursts)
 PY
 }
+
+# Playback streams on the server: one exists while the clock plays a sound.
+streams() { pactl list short sink-inputs 2>/dev/null; }
+playing() { [[ -n "$(streams)" ]]; }
+silent() { [[ -z "$(streams)" ]]; }
+
+# heard_peak SECONDS: the peak amplitude (0 to 1) of what the sink plays in
+# the next SECONDS.
+heard_peak() {
+    timeout "$1" parec -d test_null.monitor --latency-msec=50 --raw --format=s16le --channels=1 --rate=16000 \
+        >"$E2E_TMP/heard.raw"
+    sox -t raw -r 16000 -e signed -b 16 -c 1 "$E2E_TMP/heard.raw" -n stat 2>&1 |
+        awk '/Maximum amplitude/ { print $3 }'
+}

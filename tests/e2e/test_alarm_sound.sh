@@ -7,10 +7,6 @@ source "$(dirname "$0")/sound_lib.sh"
 
 start_sound_server
 
-streams() { pactl list short sink-inputs 2>/dev/null; }
-playing() { [[ -n "$(streams)" ]]; }
-silent() { [[ -z "$(streams)" ]]; }
-
 e2e_start_display
 write_alarm_ini 7 30 'Wake up'
 start_clock_at "2040-02-29 07:29:57"   # past 2038: seconds are 64-bit
@@ -22,8 +18,7 @@ wait_until 3 playing || fail "no playback stream while the box is open"
 pass "stream while the box is open: $(streams | head -n1)"
 
 # Two seconds from the sink's monitor: the stream carries sound, not silence.
-timeout 2 parec -d test_null.monitor --latency-msec=50 --raw --format=s16le --channels=1 --rate=16000 >"$E2E_TMP/heard.raw"
-peak=$(sox -t raw -r 16000 -e signed -b 16 -c 1 "$E2E_TMP/heard.raw" -n stat 2>&1 | awk '/Maximum amplitude/ { print $3 }')
+peak=$(heard_peak 2)
 within 0.05 1 "${peak:-0}" || fail "the stream is silent (peak ${peak:-none})"
 pass "the stream carries sound (peak $peak)"
 

@@ -13,15 +13,6 @@ nTimerMin=7
 szTimerFile=Pi.wav
 szTimerMessage=Tea is ready
 INI
-# The wall clock can be set forward while the clock runs: an offset in a file
-# that libfaketime reads at every call.
-offset="$E2E_TMP/offset"
-echo "+0" >"$offset"
-start_shifted_clock() {
-    TZ=UTC LD_PRELOAD="$FAKETIME_LIB" FAKETIME_TIMESTAMP_FILE="$offset" FAKETIME_NO_CACHE=1 \
-        FAKETIME_DONT_FAKE_MONOTONIC=1 e2e_start_clock
-    wait_for_window Zentil >/dev/null || fail "the clock window did not appear"
-}
 # The date line's band of the clock window (the top sixth of the default
 # window), as a checksum of its pixels.
 date_band() { import -window "$(window_of "$CLOCK_PID" Zentil)" -crop 85x18+0+0 rgb:- 2>/dev/null | md5sum; }
@@ -41,7 +32,7 @@ first=$(date_band)
 wait_until 3 eval '[[ "$(date_band)" != "$first" ]]' || fail "the countdown stands still"
 pass "Alt+M, 1, Enter starts timer 0: the date line counts down behind the open dialog"
 
-echo "+55" >"$offset"  # 55 s on: the minute and one second end 6 s later
+shift_clock 55  # 55 s on: the minute and one second end 6 s later
 box=$(wait_for_window 'Zentil - Timer\(0\)  1 min') || fail "no timer box within 20 s"
 delay=$(awk -v a="$started" -v b="$(now)" 'BEGIN { printf "%.2f", b - a }')
 within 4.8 7.5 "$delay" || fail "the box came $delay s after START, due 61 s (55 shifted) later"

@@ -1,6 +1,7 @@
-// The Qt dialog host, offscreen: the Timer template built control by control
-// at its dialog-unit rectangles in the dialog font, worked by keyboard, and
-// the clock ticking behind the open dialog.
+// The Qt dialog host, offscreen: the templates built control by control at
+// their dialog-unit rectangles in the dialog font, worked by keyboard, the
+// clock ticking behind the open dialog, and the Alarm dialog's refusal as a
+// two-line box owned by the dialog.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -9,6 +10,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -20,6 +22,10 @@
 
 #include "app/commands.h"
 #include "app/clock_window.h"
+#include "config/settings.h"
+#include "config/settings_file.h"
+#include "events/alarm_dialog.h"
+#include "events/signal_dialog.h"
 #include "events/tick_state.h"
 #include "platform/dialog_navigation.h"
 #include "platform/qt/qt_clock.h"
@@ -57,11 +63,34 @@ LRESULT Recorder(Dialog& dialog, unsigned message, WPARAM wParam, LPARAM) {
     }
 }
 
-int IndexOf(int id) {
-    for (std::size_t i = 0; i < kTimerDialog.controls.size(); ++i) {
-        if (kTimerDialog.controls[i].id == id) return static_cast<int>(i);
+int IndexOf(int id, const DialogTemplate& dialog = kTimerDialog) {
+    for (std::size_t i = 0; i < dialog.controls.size(); ++i) {
+        if (dialog.controls[i].id == id) return static_cast<int>(i);
     }
     return -1;
+}
+
+// Every control of the built dialog at its dialog-unit rectangle, with its
+// caption and the accessible name the template gives it.
+void ExpectControlsAtTheirRectangles(const QtDialog& dialog, const DialogTemplate& t) {
+    const DialogBaseUnits base = BaseUnitsOf(dialog.font());
+    EXPECT_EQ(dialog.windowTitle().toStdString(), t.caption);
+    const Rect size = DialogUnitsToPixels(DialogUnits(0, 0, t.width, t.height), base);
+    EXPECT_EQ(dialog.size(), QSize(size.Width(), size.Height()));
+    for (std::size_t i = 0; i < t.controls.size(); ++i) {
+        const ControlTemplate& c = t.controls[i];
+        const QWidget* widget = dialog.Control(static_cast<int>(i));
+        SCOPED_TRACE(testing::Message() << t.caption << " control " << c.id << " \"" << c.caption << "\"");
+        const Rect at = DialogUnitsToPixels(c.units, base);
+        EXPECT_EQ(widget->geometry(), QRect(at.left, at.top, at.Width(), at.Height()));
+        EXPECT_EQ(widget->accessibleName().toStdString(), AccessibleName(t, static_cast<int>(i)));
+        EXPECT_FALSE(widget->accessibleName().isEmpty());
+        QString caption;
+        if (auto* button = qobject_cast<const QAbstractButton*>(widget)) caption = button->text();
+        if (auto* box = qobject_cast<const QGroupBox*>(widget)) caption = box->title();
+        if (auto* label = qobject_cast<const QLabel*>(widget)) caption = label->text();
+        EXPECT_EQ(caption.toStdString(), c.caption);
+    }
 }
 
 std::vector<Command> Clicks(std::initializer_list<int> ids) {
@@ -104,20 +133,7 @@ TEST_F(QtTimerDialog, EveryControlAtItsRectangleInTheDialogFontWithCaptionAndNam
     EXPECT_EQ(base.x, 8);
     EXPECT_EQ(base.y, 14);
     EXPECT_EQ(dialog->size(), QSize(366, 273));
-    EXPECT_EQ(dialog->windowTitle(), "TIMER");
-    for (std::size_t i = 0; i < kTimerDialog.controls.size(); ++i) {
-        const ControlTemplate& c = kTimerDialog.controls[i];
-        const QWidget* widget = dialog->Control(static_cast<int>(i));
-        SCOPED_TRACE(testing::Message() << "control " << c.id << " \"" << c.caption << "\"");
-        const Rect at = DialogUnitsToPixels(c.units, base);
-        EXPECT_EQ(widget->geometry(), QRect(at.left, at.top, at.Width(), at.Height()));
-        EXPECT_EQ(widget->accessibleName().toStdString(), AccessibleName(kTimerDialog, static_cast<int>(i)));
-        EXPECT_FALSE(widget->accessibleName().isEmpty());
-        QString caption;
-        if (auto* button = qobject_cast<const QAbstractButton*>(widget)) caption = button->text();
-        if (auto* box = qobject_cast<const QGroupBox*>(widget)) caption = box->title();
-        EXPECT_EQ(caption.toStdString(), c.caption);
-    }
+    ExpectControlsAtTheirRectangles(*dialog, kTimerDialog);
     EXPECT_EQ(control(1140)->geometry(), QRect(22, 37, 28, 21));  // 21 × 14 / 8 = 36.75 down
 }
 
@@ -275,4 +291,103 @@ TEST(QtOwnerBlock, OnlyTheOwnersWindowIsBlockedWhileADialogOverItIsOpen) {
     EXPECT_FALSE(OwnerBlock::Blocks(&inOwner));
     QTest::mouseClick(&inOwner, Qt::LeftButton);
     EXPECT_EQ(ownerClicks, 1);
+}
+
+namespace {
+
+// The clock window as a dialog's owner sees it.
+class Owner final : public WindowHandle {
+public:
+    LRESULT SendMessage(unsigned, WPARAM, LPARAM) override { return 0; }
+    void InvalidateRect() override {}
+    WindowHandle* GetOwner() const override { return nullptr; }
+};
+
+// The Alarm and Signal dialogs with their own procedures, message boxes on Qt.
+class QtAlarmAndSignalDialogs : public testing::Test {
+protected:
+    void SetUp() override {
+        EnsureWidgetsApp();
+        ApplyDefaultSettings();
+        ResetTickState();
+        InstallModal(&modal);
+    }
+    void TearDown() override { InstallModal(nullptr); }
+    std::unique_ptr<QtDialog> Build(const DialogTemplate& t, DlgProc proc) {
+        auto dialog = std::make_unique<QtDialog>(t, &owner, proc);
+        dialog->SendMessage(WM_INITDIALOG, 0, 0);
+        return dialog;
+    }
+    Owner owner;
+    QtModal modal;
+};
+
+}  // namespace
+
+TEST_F(QtAlarmAndSignalDialogs, EveryControlAtItsRectangleWithCaptionAndName) {
+    ExpectControlsAtTheirRectangles(*Build(kAlarmDialog, AlarmDialog), kAlarmDialog);
+    ExpectControlsAtTheirRectangles(*Build(kSignalDialog, SignalDialog), kSignalDialog);
+}
+
+TEST_F(QtAlarmAndSignalDialogs, AlarmIndicatorsAreGreenForTheAlarmsSwitchedOn) {
+    Settings.aAlarm[3].fAlarm = 1;
+    const auto dialog = Build(kAlarmDialog, AlarmDialog);
+    for (int alarm = 0; alarm < 10; ++alarm) {
+        const QImage image = dialog->Control(IndexOf(IDC_ALARM_INDICATOR0 + alarm, kAlarmDialog))->grab().toImage();
+        EXPECT_EQ(image.pixelColor(image.width() / 2, image.height() / 2), alarm == 3 ? QColor(0, 255, 0) : QColor(0, 0, 0))
+            << alarm;
+    }
+}
+
+TEST_F(QtAlarmAndSignalDialogs, TheRangeRefusalIsATwoLineExclamationBoxOwnedByTheDialog) {
+    QtDialog dialog(kAlarmDialog, &owner, AlarmDialog);
+    struct Seen {
+        bool shown = false;
+        QString title, text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QWidget* parent = nullptr;
+        int labelHeight = 0, lineSpacing = 0;
+        bool dialogOpenAfter = false;
+    } seen;
+    QTimer::singleShot(0, &dialog, [&] {
+        // Looks at the box from inside its loop, then closes it.
+        QTimer::singleShot(0, &dialog, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            seen = {true, box->windowTitle(), box->text(), box->icon(), box->parentWidget(), 0, 0, false};
+            if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+                seen.labelHeight = label->sizeHint().height();
+                seen.lineSpacing = label->fontMetrics().lineSpacing();
+            }
+            box->accept();
+        });
+        dialog.SetItemText(IDC_ALARM_HOUR, "24");
+        QTest::keyClick(&dialog, Qt::Key_Return);  // OK, the default button
+        seen.dialogOpenAfter = dialog.isVisible();
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    dialog.Run(0);
+    ASSERT_TRUE(seen.shown);
+    EXPECT_EQ(seen.title.toStdString(), "Zentil");
+    EXPECT_EQ(seen.text.toStdString(), "Hour must be 0 - 23.\nMin must be 0 - 59.");
+    EXPECT_EQ(seen.icon, QMessageBox::Warning);
+    EXPECT_EQ(seen.parent, &dialog);
+    EXPECT_GE(seen.labelHeight, 2 * seen.lineSpacing) << "two lines";
+    EXPECT_LT(seen.labelHeight, 3 * seen.lineSpacing);
+    EXPECT_TRUE(seen.dialogOpenAfter) << "a refused OK leaves the dialog open";
+}
+
+TEST_F(QtAlarmAndSignalDialogs, ALabelsMnemonicSelectsTheTextOfItsBoxToBeTypedOver) {
+    const auto dialog = Build(kAlarmDialog, AlarmDialog);
+    int label = 0;
+    while (std::string(kAlarmDialog.controls[label].caption) != "&Hour") ++label;
+    auto* hour = qobject_cast<QLineEdit*>(dialog->Control(IndexOf(IDC_ALARM_HOUR, kAlarmDialog)));
+    ASSERT_NE(hour, nullptr);
+    hour->setText(QStringLiteral("25"));
+    for (int press = 0; press < 2; ++press) {  // the second time the box has the focus already
+        hour->deselect();
+        hour->end(false);
+        dialog->FocusFromStatic(label);
+        EXPECT_EQ(hour->selectedText().toStdString(), "25") << press;
+    }
 }

@@ -166,6 +166,23 @@ TEST(DialogNavigation, LabelAndGroupMnemonicsFocusTheNextTabStop) {
     EXPECT_EQ(FindMnemonic(t, 'z', 0), -1);
 }
 
+TEST(DialogNavigation, AGroupMnemonicEntersRadioButtonsThatAreNoTabStops) {
+    const DialogTemplate& t = kSignalDialog;
+    const struct {
+        const char* caption;
+        int checked;  // the radio button checked in the dialog
+        int target;
+    } cases[] = {
+        {"&00 Min Signal", 1003, 1003}, {"&00 Min Signal", 1004, 1004}, {"&30 Min Signal", 1007, 1007},
+        {"W&ave", 1007, 1001},  // a label still leads to the next tab stop, over "File"
+        {"&Sec Interval", 1003, 1115},
+    };
+    for (const auto& c : cases) {
+        const auto checked = [&](int i) { return t.controls[i].id == c.checked; };
+        EXPECT_EQ(IdAt(t, MnemonicFocusTarget(t, IndexOfCaption(t, c.caption), checked)), c.target) << c.caption;
+    }
+}
+
 TEST(DialogNavigation, EveryControlHasAnAccessibleName) {
     const DialogTemplate& t = kTimerDialog;
     const struct {

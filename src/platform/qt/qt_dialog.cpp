@@ -334,7 +334,11 @@ void QtDialog::FocusFromStatic(int index) {
         auto* button = qobject_cast<QAbstractButton*>(widgets_[i]);
         return button && button->isChecked();
     });
-    if (target >= 0) widgets_[target]->setFocus(Qt::ShortcutFocusReason);
+    if (target < 0) return;
+    widgets_[target]->setFocus(Qt::ShortcutFocusReason);
+    // The box's text is selected, to be typed over, also when the box had the focus already.
+    if (auto* line = qobject_cast<QLineEdit*>(widgets_[target])) line->selectAll();
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(widgets_[target])) plain->selectAll();
 }
 
 void QtDialog::Act(int index) {

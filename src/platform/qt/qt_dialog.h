@@ -40,7 +40,8 @@ public:
 
     // The widget of a control (by its index in the template), for tests.
     QWidget* Control(int index) const { return widgets_[index]; }
-    // Where a mnemonic on a label or group box sends the focus.
+    // Where a mnemonic on a label or group box sends the focus; an edit box
+    // it reaches has its text selected.
     void FocusFromStatic(int index);
     // The colour the procedure answers for a static control; false for its default colours.
     bool StaticColor(int id, QColor& color);
