@@ -4,6 +4,7 @@
 #include <QMessageBox>
 
 #include "platform/qt/qt_clock.h"
+#include "platform/qt/qt_color_chooser.h"
 #include "platform/qt/qt_dialog.h"
 #include "platform/qt/qt_dialog_trace.h"
 #include "platform/qt/qt_file_chooser.h"
@@ -79,4 +80,9 @@ LRESULT QtModal::RunDialog(const DialogTemplate& dialog, WindowHandle* owner, Dl
 
 std::optional<std::string> QtModal::ChooseOpenFile(WindowHandle* owner, const OpenFileRequest& request) {
     return RunFileChooser(QtOwner(owner), request);
+}
+
+std::optional<COLORREF> QtModal::ChooseColor(WindowHandle* owner, const ColorRequest& request) {
+    FlushClock(owner);
+    return RunColorChooser(QtOwner(owner), request);
 }
