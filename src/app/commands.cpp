@@ -1,5 +1,6 @@
 #include "app/commands.h"
 
+#include "dialogs/color_dialog.h"
 #include "dialogs/style_dialog.h"
 #include "events/timer_dialog.h"
 #include "platform/platform.h"
@@ -26,9 +27,11 @@ bool RunMenuCommand(Window& window, WPARAM command) {
     case IDM_STYLE:
         OpenStyleDialog(window);
         return true;
+    case IDM_COLOR:
+        OpenColorDialog(window);
+        return true;
     case IDM_ALARM:
     case IDM_SIGNAL:
-    case IDM_COLOR:
         // Their dialogs are not built yet: the command is taken and opens nothing.
         return true;
     default:

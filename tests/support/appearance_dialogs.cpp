@@ -40,3 +40,8 @@ void AppearanceDialogs::OpenDate(const Script& script) {
         style.Click(IDOK);
     });
 }
+
+void AppearanceDialogs::OpenColor(const Script& script) {
+    scripts[107] = script;
+    ASSERT_TRUE(RunMenuCommand(*clock, IDM_COLOR));
+}
