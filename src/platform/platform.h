@@ -39,7 +39,7 @@ struct MenuItem {
 using Menu = std::vector<MenuItem>;
 
 enum class MenuAlign { TopLeft, BottomRight };
-enum class MessageIcon { Information, Warning };
+enum class MessageIcon { None, Information, Warning, Error };
 
 // The file-open chooser's request.
 struct FileFilter {

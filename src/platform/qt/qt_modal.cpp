@@ -21,7 +21,13 @@ void FlushClock(WindowHandle* owner) {
 }
 
 QMessageBox::Icon QtIcon(MessageIcon icon) {
-    return icon == MessageIcon::Information ? QMessageBox::Information : QMessageBox::Warning;
+    switch (icon) {
+    case MessageIcon::None: return QMessageBox::NoIcon;
+    case MessageIcon::Information: return QMessageBox::Information;
+    case MessageIcon::Warning: return QMessageBox::Warning;
+    case MessageIcon::Error: return QMessageBox::Critical;
+    }
+    return QMessageBox::NoIcon;
 }
 
 // Texts come from the settings file too: never read them as markup.
