@@ -1,6 +1,6 @@
 #include "res/dialog_templates.h"
 
 std::span<const DialogTemplate* const> AllDialogTemplates() {
-    static const DialogTemplate* const all[] = {&kTimerDialog, &kColorDialog, &kStyleDialog, &kAnalogClockDialog, &kDateDialog};
+    static const DialogTemplate* const all[] = {&kTimerDialog, &kFontDialog, &kColorDialog, &kStyleDialog, &kAnalogClockDialog, &kDateDialog};
     return all;
 }

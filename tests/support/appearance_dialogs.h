@@ -22,6 +22,10 @@ struct AppearanceDialogs {
     // the Style dialog is closed with OK afterwards.
     void OpenAnalogClock(const Script& script);
     void OpenDate(const Script& script);
+    // The Font dialog through the Style dialog's (or the Analog clock
+    // dialog's) "&Font..." button; the dialogs that led to it are closed with OK.
+    void OpenFontFromStyle(const Script& script);
+    void OpenFontFromAnalogClock(const Script& script);
     // The Color dialog from the menu.
     void OpenColor(const Script& script);
 
