@@ -30,21 +30,18 @@ constexpr int kSmallest = 1, kLargest = 100;
 
 void RepaintClock(Dialog& dialog) { dialog.GetOwner()->InvalidateRect(); }
 
-void TakeSnapshot() {
-    const LogFont& f = *editedFont;
-    FontSnapshot.lfHeight = f.lfHeight;
-    FontSnapshot.lfWeight = f.lfWeight;
-    FontSnapshot.lfItalic = f.lfItalic;
-    std::memcpy(FontSnapshot.lfFaceName, f.lfFaceName, sizeof(FontSnapshot.lfFaceName));
+// The four fields the dialog edits, one copy each way.
+template <typename To, typename From>
+void CopyFontFields(To& to, const From& from) {
+    to.lfHeight = from.lfHeight;
+    to.lfWeight = from.lfWeight;
+    to.lfItalic = from.lfItalic;
+    std::memcpy(to.lfFaceName, from.lfFaceName, sizeof(to.lfFaceName));
 }
 
-void RestoreSnapshot() {
-    LogFont& f = *editedFont;
-    f.lfHeight = FontSnapshot.lfHeight;
-    f.lfWeight = FontSnapshot.lfWeight;
-    f.lfItalic = FontSnapshot.lfItalic;
-    std::memcpy(f.lfFaceName, FontSnapshot.lfFaceName, sizeof(f.lfFaceName));
-}
+void TakeSnapshot() { CopyFontFields(FontSnapshot, *editedFont); }
+
+void RestoreSnapshot() { CopyFontFields(*editedFont, FontSnapshot); }
 
 void Cancel(Dialog& dialog) {
     RestoreSnapshot();

@@ -19,8 +19,8 @@
 #include "platform/qt/qt_dialog_font.h"
 #include "platform/qt/qt_dialog_trace.h"
 #include "platform/qt/qt_list_box.h"
-#include "platform/qt/qt_scroll_bar.h"
 #include "platform/qt/qt_owner_block.h"
+#include "platform/qt/qt_scroll_bar.h"
 #include "platform/qt/qt_up_down.h"
 #include "platform/up_down.h"
 
