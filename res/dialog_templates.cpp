@@ -1,7 +1,7 @@
 #include "res/dialog_templates.h"
 
 std::span<const DialogTemplate* const> AllDialogTemplates() {
-    static const DialogTemplate* const all[] = {&kTimerDialog, &kSignalDialog, &kAlarmDialog,
-                                                &kStyleDialog, &kAnalogClockDialog, &kDateDialog};
+    static const DialogTemplate* const all[] = {&kTimerDialog, &kSignalDialog, &kFontDialog, &kAlarmDialog,
+                                                &kColorDialog, &kStyleDialog, &kAnalogClockDialog, &kDateDialog};
     return all;
 }

@@ -11,7 +11,9 @@ inline constexpr int kDialogFontPoints = 10;
 
 extern const DialogTemplate kTimerDialog;        // 101
 extern const DialogTemplate kSignalDialog;       // 102
+extern const DialogTemplate kFontDialog;         // 104
 extern const DialogTemplate kAlarmDialog;        // 106
+extern const DialogTemplate kColorDialog;        // 107
 extern const DialogTemplate kStyleDialog;        // 116
 extern const DialogTemplate kAnalogClockDialog;  // 119
 extern const DialogTemplate kDateDialog;         // 120

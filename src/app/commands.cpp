@@ -1,5 +1,6 @@
 #include "app/commands.h"
 
+#include "dialogs/color_dialog.h"
 #include "dialogs/style_dialog.h"
 #include "events/alarm_dialog.h"
 #include "events/signal_dialog.h"
@@ -28,14 +29,14 @@ bool RunMenuCommand(Window& window, WPARAM command) {
     case IDM_STYLE:
         OpenStyleDialog(window);
         return true;
+    case IDM_COLOR:
+        OpenColorDialog(window);
+        return true;
     case IDM_ALARM:
         OpenAlarmDialog(window);
         return true;
     case IDM_SIGNAL:
         OpenSignalDialog(window);
-        return true;
-    case IDM_COLOR:
-        // Its dialog is not built yet: the command is taken and opens nothing.
         return true;
     default:
         return false;

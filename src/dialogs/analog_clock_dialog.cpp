@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "config/settings.h"
+#include "dialogs/font_dialog.h"
 #include "face/hands.h"
 #include "res/dialog_templates.h"
 
@@ -93,7 +94,7 @@ void OnCommand(Dialog& dialog, WPARAM command) {
         Settings.nDialStyle = command == IDC_POINT ? 0 : 1;
         RepaintClock(dialog);
         break;
-    case IDC_FONT: break;  // the Font dialog is not built yet
+    case IDC_FONT: OpenFontDialog(*dialog.GetOwner(), Settings.lfDial); break;
     case IDOK: dialog.EndDialog(0); break;
     case IDCANCEL:
         RestoreSnapshot();

@@ -8,6 +8,7 @@
 #include "config/settings.h"
 #include "dialogs/analog_clock_dialog.h"
 #include "dialogs/date_dialog.h"
+#include "dialogs/font_dialog.h"
 #include "face/digital.h"
 #include "face/layout.h"
 #include "res/dialog_templates.h"
@@ -174,7 +175,7 @@ void OnCommand(Dialog& dialog, WPARAM command) {
     case IDC_ROUND_WINDOW: OnRoundWindow(dialog); break;
     case IDC_DATE_DETAIL: OpenDateDialog(dialog); break;
     case IDC_ANALOG_DETAIL: OpenAnalogClockDialog(*clockWindow); break;
-    case IDC_FONT: break;  // the Font dialog is not built yet
+    case IDC_FONT: OpenFontDialog(*clockWindow, Settings.lf); break;
     default: break;
     }
 }

@@ -39,6 +39,21 @@ public:
     // the buddy's text as it is does nothing.
     virtual void SetUpDownRange(int id, int low, int high) = 0;
     virtual void SetUpDownPos(int id, int position) = 0;
+    // A list box: entries are added in sorted place when the template says
+    // sorted, else at the end; AddListItem returns the entry's index.
+    // SelectListItem selects the first entry that begins with prefix (ASCII
+    // case ignored) and returns its index, or LB_ERR leaving the selection
+    // as it was. A selection of LB_ERR is none. None of these notify.
+    virtual int AddListItem(int id, std::string_view text) = 0;
+    virtual int SelectListItem(int id, std::string_view prefix) = 0;
+    virtual void SetListSelection(int id, int index) = 0;
+    virtual int GetListSelection(int id) const = 0;
+    // The entry's text; "" for an index that holds none.
+    virtual std::string GetListItemText(int id, int index) const = 0;
+    // A scroll bar (scroll_bar.h): its range, and the position its thumb
+    // shows, held to the range.
+    virtual void SetScrollRange(int id, int low, int high) = 0;
+    virtual void SetScrollPos(int id, int position) = 0;
     // The dialog closes once the procedure returns; the dialog call returns result.
     virtual void EndDialog(LRESULT result) = 0;
 };

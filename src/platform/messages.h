@@ -46,7 +46,11 @@ enum : unsigned {
 //   WM_COMMAND         wParam MakeWParam(control ID, notification code), lParam 0.
 //   WM_CTLCOLORSTATIC  wParam the static control's ID; the result is SolidBrushAnswer(colour)
 //                      to fill the control with that colour, or 0 for its default colours.
-//   WM_HSCROLL         wParam MakeWParam(scroll code, thumb position), lParam the scroll bar's ID.
+//   WM_HSCROLL         from a scroll bar: wParam MakeWParam(scroll code, thumb position; 0 for the
+//                      codes that carry none), lParam the scroll bar's ID. A click on an arrow or
+//                      beside the thumb, and each key, gives its code and then SB_ENDSCROLL; a
+//                      drag gives SB_THUMBTRACK at each step, SB_THUMBPOSITION where it ends, and
+//                      SB_ENDSCROLL.
 //   WM_VSCROLL         from an up-down control after each step: MakeWParam(SB_THUMBPOSITION,
 //                      the new position), lParam the up-down control's ID.
 //   WM_NOTIFY          wParam the control's ID, lParam a pointer to the control's notification record.
@@ -57,7 +61,12 @@ enum : int { IDOK = 1, IDCANCEL = 2 };
 constexpr int IDC_STATIC = -1;
 
 // Notification codes in the upper half of WM_COMMAND's word parameter.
+// LBN_SELCHANGE: the user changed a list box's selection (a click, a key);
+// a procedure's own selecting tells nothing.
 enum : int { BN_CLICKED = 0, LBN_SELCHANGE = 1, EN_CHANGE = 0x0300 };
+
+// A list box's answer for no entry.
+constexpr int LB_ERR = -1;
 
 // Scroll codes of WM_HSCROLL and WM_VSCROLL.
 enum : int {

@@ -3,6 +3,7 @@
 // reaches them only through the accessors at the bottom.
 #pragma once
 
+#include <array>
 #include <ctime>
 #include <optional>
 #include <string>
@@ -38,7 +39,7 @@ struct MenuItem {
 using Menu = std::vector<MenuItem>;
 
 enum class MenuAlign { TopLeft, BottomRight };
-enum class MessageIcon { Information, Warning };
+enum class MessageIcon { None, Information, Warning, Error };
 
 // The file-open chooser's request.
 struct FileFilter {
@@ -51,6 +52,12 @@ struct OpenFileRequest {
     std::string initialFile;      // the name proposed at first: a full path, or a bare name
     std::string defaultExtension; // added, with a dot, to a chosen name that has none
     bool fileMustExist = true;    // only an existing file can be chosen
+};
+
+// The colour chooser's request.
+struct ColorRequest {
+    COLORREF initial = 0;  // the colour chosen at first
+    std::array<COLORREF, 16> customColors{};  // offered beside the basic colours, for this run only
 };
 
 class Modal {
@@ -75,6 +82,9 @@ public:
     // The modal file-open chooser: the chosen file's full path, or nothing
     // when the user cancelled.
     virtual std::optional<std::string> ChooseOpenFile(WindowHandle* owner, const OpenFileRequest& request) = 0;
+    // The modal colour chooser: the chosen colour, or nothing when the user
+    // cancelled. Custom colours the user changes are not kept.
+    virtual std::optional<COLORREF> ChooseColor(WindowHandle* owner, const ColorRequest& request) = 0;
 };
 
 class Desktop {
@@ -93,6 +103,9 @@ public:
     virtual Point GetCursorPos() = 0;
     // True while the key or mouse button is down.
     virtual bool IsKeyDown(int virtualKey) = 0;
+    // The font families the display offers, each name once; nothing when the
+    // display gives no font information at all.
+    virtual std::optional<std::vector<std::string>> FontFamilies() = 0;
 
     virtual bool AddTrayIcon(Window& window) = 0;
     virtual bool DeleteTrayIcon(Window& window) = 0;

@@ -5,6 +5,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QImage>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTest>
 #include <QTimer>
 #include <ctime>
 #include <functional>
@@ -13,10 +17,13 @@
 #include "app/clock_window.h"
 #include "app/commands.h"
 #include "config/settings.h"
+#include "dialogs/color_dialog.h"
+#include "platform/dialog_units.h"
 #include "events/tick_state.h"
 #include "platform/qt/qt_desktop.h"
 #include "gui_app.h"
 #include "platform/qt/qt_dialog.h"
+#include "platform/qt/qt_dialog_font.h"
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_window.h"
 #include "res/context_menu.h"
@@ -116,4 +123,50 @@ TEST_F(AppearanceDialogPixels, AComponentSwitchResizesAndRedrawsTheBandsAtOnce) 
         EXPECT_EQ(Picture(), first);
     });
     ASSERT_TRUE(RunMenuCommand(*window, IDM_STYLE));
+}
+
+TEST(AppearanceDialogLayout, EveryControlOfTheFontAndColorDialogsAtItsConvertedRectangle) {
+    EnsureWidgetsApp();
+    for (const DialogTemplate* dialogTemplate : {&kFontDialog, &kColorDialog}) {
+        QtDialog dialog(*dialogTemplate, nullptr, [](Dialog&, unsigned, WPARAM, LPARAM) -> LRESULT { return 0; });
+        const DialogBaseUnits base = BaseUnitsOf(dialog.font());
+        const Rect size = DialogUnitsToPixels(DialogUnits(0, 0, dialogTemplate->width, dialogTemplate->height), base);
+        EXPECT_EQ(dialog.size(), QSize(size.Width(), size.Height())) << dialogTemplate->caption;
+        for (std::size_t i = 0; i < dialogTemplate->controls.size(); ++i) {
+            const ControlTemplate& c = dialogTemplate->controls[i];
+            SCOPED_TRACE(testing::Message() << dialogTemplate->caption << " control " << c.id << " \"" << c.caption << "\"");
+            const Rect at = DialogUnitsToPixels(c.units, base);
+            EXPECT_EQ(dialog.Control(static_cast<int>(i))->geometry(), QRect(at.left, at.top, at.Width(), at.Height()));
+        }
+    }
+}
+
+TEST_F(AppearanceDialogPixels, DraggingTheRedThumbRecoloursTheBackgroundAtEachStep) {
+    nColorObject = 4;  // the background
+    constexpr int kRedBar = 8;  // its index in the template
+    WhenOpen(kColorDialog, [&](QtDialog& color) {
+        auto* bar = static_cast<QScrollBar*>(color.Control(kRedBar));
+        QStyleOptionSlider option;
+        option.initFrom(bar);
+        option.orientation = Qt::Horizontal;
+        option.maximum = 255;
+        option.sliderPosition = option.sliderValue = bar->value();
+        option.pageStep = bar->pageStep();
+        const QPoint thumb =
+            bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar).center();
+        QTest::mousePress(bar, Qt::LeftButton, {}, thumb);
+        int previous = 255;
+        for (const int dx : {-10, -25, -40, -60}) {
+            QTest::mouseMove(bar, thumb + QPoint(dx, 0));
+            Settle();
+            const int red = RedOf(Settings.nColorBack);
+            EXPECT_LT(red, previous) << "the thumb moved left by " << -dx;
+            EXPECT_EQ(QColor(Picture().pixel(1, 1)), QColor(red, 255, 255)) << "the clock's background at this step";
+            previous = red;
+        }
+        QTest::mouseRelease(bar, Qt::LeftButton, {}, thumb + QPoint(-60, 0));
+        Click(color, kColorDialog, IDCANCEL);
+        EXPECT_EQ(QColor(Picture().pixel(1, 1)), QColor(255, 255, 255)) << "CANCEL: white again";
+    });
+    ASSERT_TRUE(RunMenuCommand(*window, IDM_COLOR));
 }

@@ -40,3 +40,24 @@ void AppearanceDialogs::OpenDate(const Script& script) {
         style.Click(IDOK);
     });
 }
+
+void AppearanceDialogs::OpenColor(const Script& script) {
+    scripts[107] = script;
+    ASSERT_TRUE(RunMenuCommand(*clock, IDM_COLOR));
+}
+
+void AppearanceDialogs::OpenFontFromStyle(const Script& script) {
+    scripts[104] = script;
+    OpenStyle([](ScriptedDialog& style) {
+        style.Click(1161);
+        style.Click(IDOK);
+    });
+}
+
+void AppearanceDialogs::OpenFontFromAnalogClock(const Script& script) {
+    scripts[104] = script;
+    OpenAnalogClock([](ScriptedDialog& analog) {
+        analog.Click(1161);
+        analog.Click(IDOK);
+    });
+}

@@ -6,6 +6,7 @@
 #include <cctype>
 
 #include "platform/dialog_navigation.h"
+#include "platform/list_box.h"
 
 ScriptedDialog::ScriptedDialog(const DialogTemplate& dialog, WindowHandle* owner, DlgProc proc)
     : dialogTemplate(dialog), owner_(owner), proc_(proc) {
@@ -91,6 +92,122 @@ void ScriptedDialog::PressArrow(bool up) {
     Step(upDown, up ? 1 : -1);
 }
 
+int ScriptedDialog::AddListItem(int id, std::string_view text) {
+    Item& list = item(id);
+    EXPECT_EQ(list.control->kind, ControlKind::ListBox) << "adding to control " << id;
+    const int at = (list.control->style & kSorted) ? SortedInsertIndex(list.entries, text)
+                                                   : static_cast<int>(list.entries.size());
+    list.entries.insert(list.entries.begin() + at, std::string(text));
+    if (list.selection >= at) ++list.selection;
+    return at;
+}
+
+int ScriptedDialog::SelectListItem(int id, std::string_view prefix) {
+    Item& list = item(id);
+    const int found = FindEntryByPrefix(list.entries, prefix);
+    if (found != LB_ERR) list.selection = found;
+    return found;
+}
+
+void ScriptedDialog::SetListSelection(int id, int index) {
+    Item& list = item(id);
+    list.selection = index >= 0 && index < static_cast<int>(list.entries.size()) ? index : LB_ERR;
+}
+
+int ScriptedDialog::GetListSelection(int id) const { return item(id).selection; }
+
+std::string ScriptedDialog::GetListItemText(int id, int index) const {
+    const Item& list = item(id);
+    return index >= 0 && index < static_cast<int>(list.entries.size()) ? list.entries[index] : std::string();
+}
+
+void ScriptedDialog::SetScrollRange(int id, int low, int high) {
+    Item& bar = item(id);
+    bar.scroll = {low, high};
+    bar.scrollPos = HeldToScrollRange(bar.scrollPos, bar.scroll);
+}
+
+void ScriptedDialog::SetScrollPos(int id, int position) {
+    Item& bar = item(id);
+    bar.scrollPos = HeldToScrollRange(position, bar.scroll);
+}
+
+void ScriptedDialog::SelectByUser(int index, int entry) {
+    Item& list = items_[index];
+    EXPECT_TRUE(list.enabled) << "choosing in disabled control " << list.control->id;
+    focus_ = index;
+    if (entry == list.selection) return;
+    list.selection = entry;
+    SendMessage(WM_COMMAND, MakeWParam(list.control->id, LBN_SELCHANGE), 0);
+}
+
+void ScriptedDialog::ClickListEntry(int id, std::string_view text) {
+    const Item& list = item(id);
+    const auto found = std::find(list.entries.begin(), list.entries.end(), text);
+    if (found == list.entries.end()) {
+        ADD_FAILURE() << "list " << id << " has no entry " << text;
+        return;
+    }
+    SelectByUser(IndexOf(id), static_cast<int>(found - list.entries.begin()));
+}
+
+void ScriptedDialog::Scroll(int id, int code, int position) {
+    const Item& bar = item(id);
+    EXPECT_EQ(bar.control->kind, ControlKind::HScrollBar) << "scrolling control " << id;
+    EXPECT_TRUE(bar.enabled) << "scrolling disabled control " << id;
+    SendMessage(WM_HSCROLL, MakeWParam(code, position), id);
+}
+
+void ScriptedDialog::ClickScrollArrow(int id, bool right) {
+    focus_ = IndexOf(id);
+    Scroll(id, right ? SB_LINERIGHT : SB_LINELEFT);
+    Scroll(id, SB_ENDSCROLL);
+}
+
+void ScriptedDialog::ClickScrollTrough(int id, bool right) {
+    focus_ = IndexOf(id);
+    Scroll(id, right ? SB_PAGERIGHT : SB_PAGELEFT);
+    Scroll(id, SB_ENDSCROLL);
+}
+
+void ScriptedDialog::DragScrollThumb(int id, std::initializer_list<int> positions) {
+    focus_ = IndexOf(id);
+    const ScrollRange range = item(id).scroll;
+    int last = item(id).scrollPos;
+    for (const int position : positions) {
+        last = HeldToScrollRange(position, range);
+        Scroll(id, SB_THUMBTRACK, last);
+    }
+    Scroll(id, SB_THUMBPOSITION, last);
+    Scroll(id, SB_ENDSCROLL);
+}
+
+void ScriptedDialog::PressKey(MoveKey key) {
+    const ControlKind kind = focus_ >= 0 ? items_[focus_].control->kind : ControlKind::Label;
+    if (kind == ControlKind::HScrollBar) {
+        const int id = items_[focus_].control->id;
+        Scroll(id, ScrollCodeOfKey(key));
+        Scroll(id, SB_ENDSCROLL);
+        return;
+    }
+    if (kind != ControlKind::ListBox) {
+        ADD_FAILURE() << "the key moves nothing in control " << FocusedId();
+        return;
+    }
+    const Item& list = items_[focus_];
+    const int last = static_cast<int>(list.entries.size()) - 1;
+    if (last < 0) return;
+    int entry = list.selection;
+    switch (key) {
+    case MoveKey::Up: entry = std::max(entry - 1, 0); break;
+    case MoveKey::Down: entry = std::min(entry + 1, last); break;
+    case MoveKey::Home: entry = 0; break;
+    case MoveKey::End: entry = last; break;
+    default: ADD_FAILURE() << "a list box's key not scripted"; return;
+    }
+    SelectByUser(focus_, entry);
+}
+
 void ScriptedDialog::EndDialog(LRESULT r) {
     ended = true;
     result = r;
@@ -107,6 +224,7 @@ void ScriptedDialog::Type(int id, std::string_view text) {
     Item& box = item(id);
     EXPECT_EQ(box.control->kind, ControlKind::Edit) << "typing into control " << id;
     EXPECT_TRUE(box.enabled) << "typing into disabled control " << id;
+    EXPECT_FALSE(box.control->style & kReadOnly) << "typing into read-only control " << id;
     std::string accepted;
     for (const char c : text) {
         if ((box.control->style & kDigitsOnly) && !std::isdigit(static_cast<unsigned char>(c))) continue;

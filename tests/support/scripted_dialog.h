@@ -3,12 +3,14 @@
 // while the dialog's procedure answers as it does on the screen.
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/dialog.h"
+#include "platform/scroll_bar.h"
 #include "platform/up_down.h"
 
 class ScriptedDialog final : public Dialog {
@@ -20,6 +22,10 @@ public:
         bool enabled = true;
         int repaints = 0;  // InvalidateItem calls
         UpDownRange range;  // up-down controls
+        std::vector<std::string> entries;  // list boxes
+        int selection = LB_ERR;
+        ScrollRange scroll;  // scroll bars
+        int scrollPos = 0;
     };
 
     ScriptedDialog(const DialogTemplate& dialog, WindowHandle* owner, DlgProc proc);
@@ -37,6 +43,13 @@ public:
     void InvalidateItem(int id) override;
     void SetUpDownRange(int id, int low, int high) override;
     void SetUpDownPos(int id, int position) override;
+    int AddListItem(int id, std::string_view text) override;
+    int SelectListItem(int id, std::string_view prefix) override;
+    void SetListSelection(int id, int index) override;
+    int GetListSelection(int id) const override;
+    std::string GetListItemText(int id, int index) const override;
+    void SetScrollRange(int id, int low, int high) override;
+    void SetScrollPos(int id, int position) override;
     void EndDialog(LRESULT result) override;
 
     // WM_INITDIALOG, and the focus on the first tab stop when it asks for it.
@@ -58,6 +71,18 @@ public:
     // The Up (or Down) key in the focused control, which must be an up-down
     // control or its buddy: one step.
     void PressArrow(bool up);
+    // A click on the list box's entry with this text: it takes the focus and
+    // selects the entry, telling the procedure when the selection changed.
+    void ClickListEntry(int id, std::string_view text);
+    // A scroll bar: a click on its left (right) arrow, or in the trough left
+    // (right) of the thumb; a drag of its thumb through positions (held to
+    // the range), released at the last.
+    void ClickScrollArrow(int id, bool right);
+    void ClickScrollTrough(int id, bool right);
+    void DragScrollThumb(int id, std::initializer_list<int> positions);
+    // A key pressed and let go in the focused scroll bar, or in the focused
+    // list box (Up, Down, Home and End move its selection).
+    void PressKey(MoveKey key);
 
     // The colour the procedure answers when the static is painted; nullopt for its default colours.
     std::optional<COLORREF> PaintedColor(int id);
@@ -75,6 +100,8 @@ private:
     int IndexOf(int id) const;
     void Act(int index);  // what a mnemonic or Enter does on the control
     void Step(int upDown, int delta);
+    void Scroll(int id, int code, int position = 0);
+    void SelectByUser(int index, int entry);
 
     WindowHandle* owner_;
     DlgProc proc_;

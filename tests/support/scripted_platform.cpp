@@ -51,6 +51,11 @@ std::optional<std::string> ScriptedModal::ChooseOpenFile(WindowHandle*, const Op
     return chooseFile ? chooseFile(request) : std::nullopt;
 }
 
+std::optional<COLORREF> ScriptedModal::ChooseColor(WindowHandle*, const ColorRequest& request) {
+    colorRequests.push_back(request);
+    return chooseColor ? chooseColor(request) : std::nullopt;
+}
+
 LRESULT ScriptedWindow::SendMessage(unsigned message, WPARAM wParam, LPARAM lParam) {
     received.push_back(message);
     return proc_(*this, message, wParam, lParam);

@@ -70,6 +70,9 @@ public:
     // The file the user picks in the chooser; nothing to cancel it.
     std::function<std::optional<std::string>(const OpenFileRequest&)> chooseFile;
     std::vector<OpenFileRequest> fileRequests;
+    // The colour the user picks in the colour chooser; nothing to cancel it.
+    std::function<std::optional<COLORREF>(const ColorRequest&)> chooseColor;
+    std::vector<ColorRequest> colorRequests;
 
     void MessageBox(WindowHandle* owner, const std::string& text, const std::string& caption,
                     MessageIcon icon) override;
@@ -78,6 +81,7 @@ public:
     void TrackPopupMenu(Window& owner, const Menu& menu, MenuAlign align, int x, int y) override;
     LRESULT RunDialog(const DialogTemplate& dialog, WindowHandle* owner, DlgProc proc, LPARAM param) override;
     std::optional<std::string> ChooseOpenFile(WindowHandle* owner, const OpenFileRequest& request) override;
+    std::optional<COLORREF> ChooseColor(WindowHandle* owner, const ColorRequest& request) override;
 };
 
 // Hands out surfaces for BeginPaint and GetDC; tests that draw supply one.
@@ -166,6 +170,9 @@ public:
     Rect GetWorkArea() override { return workArea; }
     Point GetCursorPos() override { return cursor; }
     bool IsKeyDown(int vk) override;
+    // What the display offers; nothing for a display without font information.
+    std::optional<std::vector<std::string>> fontFamilies = std::vector<std::string>{};
+    std::optional<std::vector<std::string>> FontFamilies() override { return fontFamilies; }
     bool AddTrayIcon(Window& window) override;
     bool DeleteTrayIcon(Window& window) override;
     // Delivers every queued message now.

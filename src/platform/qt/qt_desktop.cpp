@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QPixmap>
@@ -68,6 +69,16 @@ bool QtDesktop::IsKeyDown(int virtualKey) {
     case VK_CONTROL: return QGuiApplication::keyboardModifiers() & Qt::ControlModifier;
     default: return false;
     }
+}
+
+std::optional<std::vector<std::string>> QtDesktop::FontFamilies() {
+    // A display without a single font (fontconfig found none) has no font information to give.
+    const QStringList families = QFontDatabase::families();
+    if (families.isEmpty()) return std::nullopt;
+    std::vector<std::string> names;
+    names.reserve(static_cast<std::size_t>(families.size()));
+    for (const QString& family : families) names.push_back(family.toStdString());
+    return names;
 }
 
 bool QtDesktop::AddTrayIcon(Window& window) {

@@ -27,6 +27,7 @@ public:
     Rect GetWorkArea() override;
     Point GetCursorPos() override;
     bool IsKeyDown(int virtualKey) override;
+    std::optional<std::vector<std::string>> FontFamilies() override;
 
     bool AddTrayIcon(Window& window) override;
     bool DeleteTrayIcon(Window& window) override;

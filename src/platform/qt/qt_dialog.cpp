@@ -7,20 +7,20 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QScreen>
-#include <QScrollBar>
 #include <QTimer>
 
 #include "platform/dialog_navigation.h"
 #include "platform/qt/qt_dialog_font.h"
 #include "platform/qt/qt_dialog_trace.h"
+#include "platform/qt/qt_list_box.h"
 #include "platform/qt/qt_owner_block.h"
+#include "platform/qt/qt_scroll_bar.h"
 #include "platform/qt/qt_up_down.h"
 #include "platform/up_down.h"
 
@@ -181,11 +181,19 @@ QWidget* QtDialog::Build(int index) {
         return edit;
     }
     case ControlKind::ListBox: {
-        auto* list = new QListWidget(this);
-        list->setSortingEnabled((control.style & kSorted) != 0);
+        auto* list = new QtListBox(this, (control.style & kSorted) != 0);
+        const int id = control.id;
+        connect(list, &QtListBox::selectionChangedByUser, this, [this, id] { Command(id, LBN_SELCHANGE); });
         return list;
     }
-    case ControlKind::HScrollBar: return new QScrollBar(Qt::Horizontal, this);
+    case ControlKind::HScrollBar: {
+        auto* bar = new QtScrollBar(this);
+        const int id = control.id;
+        connect(bar, &QtScrollBar::scrolled, this, [this, id](int code, int position) {
+            SendMessage(WM_HSCROLL, MakeWParam(code, position), id);
+        });
+        return bar;
+    }
     case ControlKind::UpDown: {
         auto* upDown = new QtUpDown(this);
         connect(upDown, &QtUpDown::stepped, this, [this, index](int delta) { Step(index, delta); });
@@ -287,6 +295,38 @@ void QtDialog::SetUpDownRange(int id, int low, int high) {
 void QtDialog::SetUpDownPos(int id, int position) {
     const int buddy = BuddyOf(template_, IndexOfWidget(ItemWidget(id)));
     if (buddy >= 0) SetItemText(template_.controls[buddy].id, std::to_string(position));
+}
+
+int QtDialog::AddListItem(int id, std::string_view text) {
+    auto* list = qobject_cast<QtListBox*>(ItemWidget(id));
+    return list ? list->Add(text) : LB_ERR;
+}
+
+int QtDialog::SelectListItem(int id, std::string_view prefix) {
+    auto* list = qobject_cast<QtListBox*>(ItemWidget(id));
+    return list ? list->Select(prefix) : LB_ERR;
+}
+
+void QtDialog::SetListSelection(int id, int index) {
+    if (auto* list = qobject_cast<QtListBox*>(ItemWidget(id))) list->SetSelection(index);
+}
+
+int QtDialog::GetListSelection(int id) const {
+    auto* list = qobject_cast<QtListBox*>(ItemWidget(id));
+    return list ? list->Selection() : LB_ERR;
+}
+
+std::string QtDialog::GetListItemText(int id, int index) const {
+    auto* list = qobject_cast<QtListBox*>(ItemWidget(id));
+    return list ? list->Text(index) : std::string();
+}
+
+void QtDialog::SetScrollRange(int id, int low, int high) {
+    if (auto* bar = qobject_cast<QtScrollBar*>(ItemWidget(id))) bar->SetRange(low, high);
+}
+
+void QtDialog::SetScrollPos(int id, int position) {
+    if (auto* bar = qobject_cast<QtScrollBar*>(ItemWidget(id))) bar->SetPosition(position);
 }
 
 void QtDialog::Step(int index, int delta) {

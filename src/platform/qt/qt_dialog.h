@@ -36,6 +36,13 @@ public:
     void InvalidateItem(int id) override;
     void SetUpDownRange(int id, int low, int high) override;
     void SetUpDownPos(int id, int position) override;
+    int AddListItem(int id, std::string_view text) override;
+    int SelectListItem(int id, std::string_view prefix) override;
+    void SetListSelection(int id, int index) override;
+    int GetListSelection(int id) const override;
+    std::string GetListItemText(int id, int index) const override;
+    void SetScrollRange(int id, int low, int high) override;
+    void SetScrollPos(int id, int position) override;
     void EndDialog(LRESULT result) override;
 
     // The widget of a control (by its index in the template), for tests.

@@ -4,6 +4,7 @@
 #include <QMessageBox>
 
 #include "platform/qt/qt_clock.h"
+#include "platform/qt/qt_color_chooser.h"
 #include "platform/qt/qt_dialog.h"
 #include "platform/qt/qt_dialog_trace.h"
 #include "platform/qt/qt_file_chooser.h"
@@ -20,7 +21,13 @@ void FlushClock(WindowHandle* owner) {
 }
 
 QMessageBox::Icon QtIcon(MessageIcon icon) {
-    return icon == MessageIcon::Information ? QMessageBox::Information : QMessageBox::Warning;
+    switch (icon) {
+    case MessageIcon::None: return QMessageBox::NoIcon;
+    case MessageIcon::Information: return QMessageBox::Information;
+    case MessageIcon::Warning: return QMessageBox::Warning;
+    case MessageIcon::Error: return QMessageBox::Critical;
+    }
+    return QMessageBox::NoIcon;
 }
 
 // Texts come from the settings file too: never read them as markup.
@@ -79,4 +86,9 @@ LRESULT QtModal::RunDialog(const DialogTemplate& dialog, WindowHandle* owner, Dl
 
 std::optional<std::string> QtModal::ChooseOpenFile(WindowHandle* owner, const OpenFileRequest& request) {
     return RunFileChooser(QtOwner(owner), request);
+}
+
+std::optional<COLORREF> QtModal::ChooseColor(WindowHandle* owner, const ColorRequest& request) {
+    FlushClock(owner);
+    return RunColorChooser(QtOwner(owner), request);
 }

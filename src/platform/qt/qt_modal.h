@@ -1,4 +1,4 @@
-// Message boxes, the context menu, dialogs and the file chooser on Qt. Each
+// Message boxes, the context menu, dialogs and the file and colour choosers on Qt. Each
 // runs Qt's nested event loop, so the clock window's timer and paint
 // messages go on while it is open.
 #pragma once
@@ -19,6 +19,7 @@ public:
     void TrackPopupMenu(Window& owner, const Menu& menu, MenuAlign align, int x, int y) override;
     LRESULT RunDialog(const DialogTemplate& dialog, WindowHandle* owner, DlgProc proc, LPARAM param) override;
     std::optional<std::string> ChooseOpenFile(WindowHandle* owner, const OpenFileRequest& request) override;
+    std::optional<COLORREF> ChooseColor(WindowHandle* owner, const ColorRequest& request) override;
 
 private:
     QPointer<QMessageBox> notice_;  // null once the user closed it
