@@ -404,6 +404,7 @@ void QtWindow::mousePressEvent(QMouseEvent* event) {
     const LRESULT hit = HitTest(global);
     const WPARAM flags = KeyFlags(event->buttons(), event->modifiers());
     if (event->button() == Qt::LeftButton) {
+        windowManagerAsked_ = false;
         if (hit == HTCAPTION) {
             // Qt tells the window manager where the drag starts from its own
             // idea of the window's place, which can lag behind on a busy
@@ -411,12 +412,13 @@ void QtWindow::mousePressEvent(QMouseEvent* event) {
             // press itself knows the place; if Qt does not, our own drag
             // follows the pointer.
             const bool qtKnowsPlace = windowHandle()->mapToGlobal(QPoint(0, 0)) == global - event->position().toPoint();
-            if (!qtKnowsPlace || !windowHandle()->startSystemMove()) {
+            windowManagerAsked_ = qtKnowsPlace && windowHandle()->startSystemMove();
+            if (!windowManagerAsked_) {
                 dragging_ = true;
                 dragOffset_ = global - pos();
             }
         } else if (const Qt::Edges edges = EdgesOf(hit)) {
-            windowHandle()->startSystemResize(edges);
+            windowManagerAsked_ = windowHandle()->startSystemResize(edges);
         } else if (hit == HTCLIENT) {
             SendMessage(WM_LBUTTONDOWN, flags, PointParam(event->position().toPoint()));
         }
@@ -431,6 +433,13 @@ void QtWindow::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
         if (dragging_) {
             dragging_ = false;
+            return;
+        }
+        if (windowManagerAsked_) {
+            // A tap: the window manager would otherwise start the move now
+            // and carry the window along until the next click.
+            windowManagerAsked_ = false;
+            CancelMoveResize(*this);
             return;
         }
         SendMessage(WM_LBUTTONUP, flags, at);

@@ -96,6 +96,10 @@ private:
     QPoint reportedPos_;
     QSize reportedSize_;
     bool dragging_ = false;  // moving by hand where the window manager cannot
+    // The last left press asked the window manager to move or resize the
+    // window; a release that still reaches the window came before it took
+    // the pointer.
+    bool windowManagerAsked_ = false;
     QPoint dragOffset_;
     // A period that divides a second closely ticks on a schedule locked to
     // the wall clock's seconds (SecondTicker); any other period freely.
