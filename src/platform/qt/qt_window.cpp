@@ -259,7 +259,10 @@ void QtWindow::ClearRegion() {
 
 void QtWindow::SetTaskbarButton(bool shown) {
     taskbarButton_ = shown;
-    SetSkipTaskbar(*this, !shown);
+    // A window not made yet gets the state when it is shown: made now, it
+    // would be made at Qt's default place, and some window managers place a
+    // window where it was made, whatever it asks for later.
+    if (testAttribute(Qt::WA_WState_Created)) SetSkipTaskbar(*this, !shown);
 }
 
 void QtWindow::SetBackgroundColor(COLORREF color) {
@@ -345,10 +348,12 @@ void QtWindow::KillTimer(int id) {
 }
 
 void QtWindow::setVisible(bool visible) {
+    // Before the map, on the native window made now with the geometry placed
+    // so far, so the window manager reads the state as it maps the window;
+    // and after, because Qt makes a new native window on the way after a
+    // band change of a window that has one.
+    if (visible) SetSkipTaskbar(*this, !taskbarButton_);
     QWidget::setVisible(visible);
-    // After showing, not before: Qt makes a new native window on the way after
-    // a band change, and the window manager forgets the state of an unmapped
-    // window anyway.
     if (visible) SetSkipTaskbar(*this, !taskbarButton_);
 }
 
