@@ -239,6 +239,11 @@ Rect QtWindow::GetWindowRect() const {
     return {g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
 }
 
+bool QtWindow::KnowsPosition() const {
+    // A Wayland client is never told where its windows are (Qt says 0,0).
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 Point QtWindow::ClientToScreen(Point client) const {
     const QPoint p = mapToGlobal(QPoint(client.x, client.y));
     return {p.x(), p.y()};

@@ -30,6 +30,7 @@ public:
     void SetWindowPos(Band band, int x, int y, int cx, int cy) override;
     void MoveWindow(int x, int y, int cx, int cy) override;
     Rect GetWindowRect() const override;
+    bool KnowsPosition() const override;
     Point ClientToScreen(Point client) const override;
 
     void SetSizingFrame(bool resizable) override;
