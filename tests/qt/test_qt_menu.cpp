@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <vector>
 
+#include "gui_app.h"
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_window.h"
 
@@ -21,14 +22,6 @@ std::vector<WPARAM> gCommands;
 LRESULT Recorder(Window& w, unsigned m, WPARAM wp, LPARAM lp) {
     if (m == WM_COMMAND) gCommands.push_back(wp);
     return w.DefWindowProc(m, wp, lp);
-}
-
-void EnsureApp() {
-    static int argc = 1;
-    static char name[] = "zentil-test";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);  // never destroyed, see test_qt_window
-    (void)app;
 }
 
 const Menu kMenu = {{"&First", 101}, {nullptr, 0}, {"&Second", 102}, {"T&hird", 103}};
@@ -50,7 +43,7 @@ void Click(QMenu& popup, QAction* item, Qt::MouseButton button) {
 }
 
 TEST(QtContextMenu, OnlyTheLeftButtonChoosesAnItem) {
-    EnsureApp();
+    EnsureWidgetsApp();
     QtWindow owner(Recorder);
     owner.show();
     QtModal modal;
