@@ -129,6 +129,8 @@ void NoteWindowPlace() {
 }
 
 void EscapeFromPointer(Window& window, WPARAM keyFlags) {
+    // A window the program cannot move would only flip its stored position.
+    if (!window.KnowsPosition()) return;
     if ((keyFlags & (MK_SHIFT | MK_CONTROL)) != 0) return;
     if (Settings.nWindowMove != 1 && Settings.nWindowMove != 2) return;
     StorePosition(EscapePosition(StoredPosition(), Settings.xWindowSize,

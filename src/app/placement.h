@@ -57,5 +57,6 @@ void NoteWindowPlace();
 // position the window held before the work area changed. A current work area
 // of no width or height leaves the window and rcWork as they are.
 void RescaleClockWindow(Window& window);
-// WM_MOUSEMOVE: jump away from the pointer unless Shift or Ctrl is in keyFlags.
+// WM_MOUSEMOVE: jump away from the pointer unless Shift or Ctrl is in keyFlags,
+// or the window's position is unknown.
 void EscapeFromPointer(Window& window, WPARAM keyFlags);

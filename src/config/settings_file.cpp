@@ -128,8 +128,11 @@ void SaveSettings() {
 
 void SaveWindowRect(Window& window, int& x, int& y, int& cx, int& cy) {
     const Rect rect = window.GetWindowRect();
-    x = rect.left;
-    y = rect.top;
+    // A position the window system does not know is made up: the stored one stays.
+    if (window.KnowsPosition()) {
+        x = rect.left;
+        y = rect.top;
+    }
     cx = rect.right - rect.left;
     cy = rect.bottom - rect.top;
     std::vector<ProfileEntry> entries;

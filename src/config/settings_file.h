@@ -13,7 +13,8 @@ void SaveSettings();
 
 // Stores the window's outer rectangle (left, top, width, height) into the four
 // integers, fields of Settings (the four Window fields), and writes each
-// under its own key, all in one replacement of the file.
+// under its own key, all in one replacement of the file. Where the window's
+// position is unknown, x and y keep what they hold.
 void SaveWindowRect(Window& window, int& x, int& y, int& cx, int& cy);
 
 // Start-up's read of Format/nIconDisplay (default 0, kept as read) into

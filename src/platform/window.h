@@ -31,6 +31,10 @@ public:
     virtual void SetWindowPos(Band band, int x, int y, int cx, int cy) = 0;
     virtual void MoveWindow(int x, int y, int cx, int cy) = 0;
     virtual Rect GetWindowRect() const = 0;  // outer rectangle, screen pixels
+    // False where the window system tells no window where it is on the screen
+    // (a Wayland compositor): the left and top of GetWindowRect are then made
+    // up, and moving the window does not move it.
+    virtual bool KnowsPosition() const = 0;
     virtual Point ClientToScreen(Point client) const = 0;
 
     // Round style: no sizing frame. Rectangular style: edges can be dragged.

@@ -168,14 +168,31 @@ window_geometry() {
 
 # Waits for process PID, a child of this shell, to end (up to SECONDS,
 # default 10) and sets EXIT_CODE to its exit code, or to "timeout". Not in a
-# $(...): only this shell can collect its child's exit code.
+# $(...): only this shell can collect its child's exit code. Then waits until
+# the window manager has let go of its windows (see wm_let_go).
 wait_for_exit() {
     local pid=$1 seconds=${2:-10}
     EXIT_CODE=timeout
     if wait_until "$seconds" is_gone "$pid"; then
         wait "$pid" 2>/dev/null
         EXIT_CODE=$?
+        wait_until 10 wm_let_go || fail "the window manager still manages the windows of an ended process"
     fi
+}
+
+# True once the window manager manages no window of a process that has
+# ended. The X server gives a new client the window ids of one that has gone,
+# so the next clock's window has the ended clock's id; a window manager still
+# busy with the old window (on a loaded machine) would take the new one for
+# it and keep it where the old one was.
+wm_let_go() {
+    local id pid
+    for id in $(xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -o '0x[0-9a-f]*'); do
+        pid=$(xprop -id "$id" _NET_WM_PID 2>/dev/null) || return 1  # the window is gone
+        pid=${pid##* = }
+        [[ "$pid" =~ ^[0-9]+$ ]] && is_gone "$pid" && return 1
+    done
+    return 0
 }
 
 # True once PID has ended (a zombie counts as ended).

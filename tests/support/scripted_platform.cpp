@@ -117,6 +117,7 @@ Window* ScriptedDesktop::CreateClockWindow(WndProc proc, bool taskbarButton) {
     window->taskbarButton = taskbarButton;
     window->surfaces = surfaces;
     window->refuseTimers = refuseTimers;
+    window->positionKnown = positionKnown;
     lastTaskbarButton = taskbarButton;
     window->SendMessage(WM_CREATE, 0, 0);
     return window.get();

@@ -92,6 +92,7 @@ public:
     ScriptedWindow(ScriptedDesktop& desktop, WndProc proc) : desktop_(desktop), proc_(proc) {}
 
     Rect rect{};  // outer rectangle, screen pixels
+    bool positionKnown = true;
     Band band = Band::TopMost;
     bool resizable = true;
     bool hasRegion = false;
@@ -113,7 +114,9 @@ public:
     LRESULT DefWindowProc(unsigned message, WPARAM wParam, LPARAM lParam) override;
     void SetWindowPos(Band band, int x, int y, int cx, int cy) override;
     void MoveWindow(int x, int y, int cx, int cy) override;
-    Rect GetWindowRect() const override { return rect; }
+    // Unknown, the position is reported as 0,0, as a Wayland platform does.
+    Rect GetWindowRect() const override { return positionKnown ? rect : Rect{0, 0, rect.Width(), rect.Height()}; }
+    bool KnowsPosition() const override { return positionKnown; }
     Point ClientToScreen(Point client) const override { return {client.x + rect.left, client.y + rect.top}; }
     void SetSizingFrame(bool r) override { resizable = r; }
     void SetEllipticRegion(int cx, int cy) override;
@@ -147,6 +150,7 @@ public:
     };
     bool otherInstanceRunning = false;
     bool refuseTimers = false;  // handed to the window it creates
+    bool positionKnown = true;  // likewise
     Rect workArea{0, 0, 1024, 740};
     Point cursor{};
     std::map<int, bool> keysDown;

@@ -13,6 +13,7 @@
 #include "platform/profile.h"
 #include "res/context_menu.h"
 #include "support/clean_start.h"
+#include "support/print_types.h"
 #include "support/recording_surface.h"
 #include "support/scripted_platform.h"
 
@@ -96,6 +97,29 @@ TEST_F(ClockWindow, AMoveSavesTheNewPosition) {
     EXPECT_EQ(StoredInt("Window", "xWindowOrg"), 412);
     EXPECT_EQ(StoredInt("Window", "yWindowOrg"), 230);
     EXPECT_EQ(Settings.xWindowOrg, 412);
+}
+
+TEST_F(ClockWindow, WhereThePositionIsUnknownTheStoredOneIsKept) {
+    // A Wayland compositor tells the window nothing of its place; the 0,0
+    // reported instead must never reach the file.
+    WriteSettingsFile("[Window]\nxWindowOrg=200\nyWindowOrg=150\nxWindowSize=85\nyWindowSize=120\n"
+                      "[Format]\nnWindowMove=1\n");
+    p.desktop.positionKnown = false;
+    ScriptedWindow& w = Create();
+    const auto stored = [] {
+        return Rect{StoredInt("Window", "xWindowOrg"), StoredInt("Window", "yWindowOrg"),
+                    StoredInt("Window", "xWindowSize"), StoredInt("Window", "yWindowSize")};
+    };
+    EXPECT_EQ(stored(), (Rect{200, 150, 85, 120})) << "created";
+
+    w.SendMessage(WM_MOUSEMOVE, 0, 0);
+    EXPECT_EQ(stored(), (Rect{200, 150, 85, 120})) << "a window that cannot be moved does not escape";
+
+    w.MoveWindow(0, 0, 95, 140);  // the user drags the sizing frame
+    EXPECT_EQ(stored(), (Rect{200, 150, 95, 140})) << "the size is known and saved";
+
+    w.SendMessage(WM_CLOSE, 0, 0);
+    EXPECT_EQ(stored(), (Rect{200, 150, 95, 140})) << "the save at the end";
 }
 
 TEST_F(ClockWindow, PaintDrawsTheLatestSampleAndRecordsWhatItDrew) {

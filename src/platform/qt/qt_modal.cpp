@@ -2,6 +2,7 @@
 
 #include <QMenu>
 #include <QMessageBox>
+#include <QMouseEvent>
 
 #include "platform/qt/qt_clock.h"
 #include "platform/qt/qt_color_chooser.h"
@@ -38,6 +39,16 @@ void SetContent(QMessageBox& box, const std::string& text, const std::string& ca
     box.setText(QString::fromStdString(text));
 }
 
+// QMenu takes the release of any button over an item as its choice; the
+// clock's menu is worked with the left button only.
+class LeftButtonChooses final : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override {
+        return event->type() == QEvent::MouseButtonRelease &&
+               static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton;
+    }
+};
+
 }  // namespace
 
 void QtModal::MessageBox(WindowHandle* owner, const std::string& text, const std::string& caption,
@@ -64,6 +75,8 @@ void QtModal::ShowNotice(WindowHandle* owner, const std::string& text, const std
 
 void QtModal::TrackPopupMenu(Window& owner, const Menu& menu, MenuAlign align, int x, int y) {
     QMenu popup(QtOwner(&owner));
+    LeftButtonChooses leftButtonOnly;
+    popup.installEventFilter(&leftButtonOnly);
     for (const MenuItem& item : menu) {
         if (item.text == nullptr) {
             popup.addSeparator();

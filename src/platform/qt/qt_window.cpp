@@ -239,6 +239,11 @@ Rect QtWindow::GetWindowRect() const {
     return {g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
 }
 
+bool QtWindow::KnowsPosition() const {
+    // A Wayland client is never told where its windows are (Qt says 0,0).
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 Point QtWindow::ClientToScreen(Point client) const {
     const QPoint p = mapToGlobal(QPoint(client.x, client.y));
     return {p.x(), p.y()};
@@ -259,7 +264,10 @@ void QtWindow::ClearRegion() {
 
 void QtWindow::SetTaskbarButton(bool shown) {
     taskbarButton_ = shown;
-    SetSkipTaskbar(*this, !shown);
+    // A window not made yet gets the state when it is shown: made now, it
+    // would be made at Qt's default place, and some window managers place a
+    // window where it was made, whatever it asks for later.
+    if (testAttribute(Qt::WA_WState_Created)) SetSkipTaskbar(*this, !shown);
 }
 
 void QtWindow::SetBackgroundColor(COLORREF color) {
@@ -345,10 +353,12 @@ void QtWindow::KillTimer(int id) {
 }
 
 void QtWindow::setVisible(bool visible) {
+    // Before the map, on the native window made now with the geometry placed
+    // so far, so the window manager reads the state as it maps the window;
+    // and after, because Qt makes a new native window on the way after a
+    // band change of a window that has one.
+    if (visible) SetSkipTaskbar(*this, !taskbarButton_);
     QWidget::setVisible(visible);
-    // After showing, not before: Qt makes a new native window on the way after
-    // a band change, and the window manager forgets the state of an unmapped
-    // window anyway.
     if (visible) SetSkipTaskbar(*this, !taskbarButton_);
 }
 
@@ -404,6 +414,7 @@ void QtWindow::mousePressEvent(QMouseEvent* event) {
     const LRESULT hit = HitTest(global);
     const WPARAM flags = KeyFlags(event->buttons(), event->modifiers());
     if (event->button() == Qt::LeftButton) {
+        windowManagerAsked_ = false;
         if (hit == HTCAPTION) {
             // Qt tells the window manager where the drag starts from its own
             // idea of the window's place, which can lag behind on a busy
@@ -411,12 +422,13 @@ void QtWindow::mousePressEvent(QMouseEvent* event) {
             // press itself knows the place; if Qt does not, our own drag
             // follows the pointer.
             const bool qtKnowsPlace = windowHandle()->mapToGlobal(QPoint(0, 0)) == global - event->position().toPoint();
-            if (!qtKnowsPlace || !windowHandle()->startSystemMove()) {
+            windowManagerAsked_ = qtKnowsPlace && windowHandle()->startSystemMove();
+            if (!windowManagerAsked_) {
                 dragging_ = true;
                 dragOffset_ = global - pos();
             }
         } else if (const Qt::Edges edges = EdgesOf(hit)) {
-            windowHandle()->startSystemResize(edges);
+            windowManagerAsked_ = windowHandle()->startSystemResize(edges);
         } else if (hit == HTCLIENT) {
             SendMessage(WM_LBUTTONDOWN, flags, PointParam(event->position().toPoint()));
         }
@@ -431,6 +443,13 @@ void QtWindow::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
         if (dragging_) {
             dragging_ = false;
+            return;
+        }
+        if (windowManagerAsked_) {
+            // A tap: the window manager would otherwise start the move now
+            // and carry the window along until the next click.
+            windowManagerAsked_ = false;
+            CancelMoveResize(*this);
             return;
         }
         SendMessage(WM_LBUTTONUP, flags, at);

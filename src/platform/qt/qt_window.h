@@ -30,6 +30,7 @@ public:
     void SetWindowPos(Band band, int x, int y, int cx, int cy) override;
     void MoveWindow(int x, int y, int cx, int cy) override;
     Rect GetWindowRect() const override;
+    bool KnowsPosition() const override;
     Point ClientToScreen(Point client) const override;
 
     void SetSizingFrame(bool resizable) override;
@@ -96,6 +97,10 @@ private:
     QPoint reportedPos_;
     QSize reportedSize_;
     bool dragging_ = false;  // moving by hand where the window manager cannot
+    // The last left press asked the window manager to move or resize the
+    // window; a release that still reaches the window came before it took
+    // the pointer.
+    bool windowManagerAsked_ = false;
     QPoint dragOffset_;
     // A period that divides a second closely ticks on a schedule locked to
     // the wall clock's seconds (SecondTicker); any other period freely.

@@ -40,6 +40,14 @@ xcb_window_t RootOf(xcb_connection_t* c, xcb_window_t window) {
     return reply ? reply->root : xcb_window_t{XCB_WINDOW_NONE};
 }
 
+// A client message about WINDOW to the window manager, through the root.
+void SendToWindowManager(xcb_connection_t* c, const xcb_client_message_event_t& event) {
+    xcb_send_event(c, 0, RootOf(c, event.window),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&event));
+    xcb_flush(c);
+}
+
 // The property is what the window manager reads when it maps the window; the
 // request to the root is how a mapped window's state changes. A window that was
 // just shown may be either, so both are done.
@@ -60,10 +68,7 @@ void ChangeNetWmState(xcb_connection_t* c, xcb_window_t window, bool add, xcb_at
     event.data.data32[1] = first;
     event.data.data32[2] = second;
     event.data.data32[3] = 1;  // from an ordinary application
-    xcb_send_event(c, 0, RootOf(c, window),
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&event));
-    xcb_flush(c);
+    SendToWindowManager(c, event);
 }
 
 // The native window as it is now (the widget makes one if it has none yet).
@@ -80,4 +85,19 @@ void SetSkipTaskbar(QWidget& window, bool skip) {
     if (c == nullptr) return;
     ChangeNetWmState(c, NativeWindowOf(window), skip, InternAtom(c, "_NET_WM_STATE_SKIP_TASKBAR"),
                      InternAtom(c, "_NET_WM_STATE_SKIP_PAGER"));
+}
+
+void CancelMoveResize(QWidget& window) {
+    xcb_connection_t* const c = X11Connection();
+    if (c == nullptr) return;
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    // Qt cancels a move itself when a release comes too early, but names the
+    // root window in the message, which no window manager acts on.
+    event.window = NativeWindowOf(window);
+    event.type = InternAtom(c, "_NET_WM_MOVERESIZE");
+    event.data.data32[2] = 11;  // _NET_WM_MOVERESIZE_CANCEL
+    event.data.data32[4] = 1;   // from an ordinary application
+    SendToWindowManager(c, event);
 }

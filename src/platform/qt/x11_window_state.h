@@ -1,4 +1,5 @@
-// Window-manager states that Qt offers no flag for, set through xcb.
+// Window-manager states and requests that Qt offers no flag or call for,
+// through xcb.
 #pragma once
 
 class QWidget;
@@ -6,3 +7,9 @@ class QWidget;
 // Keeps a top-level window off the task bar and the pager, or lets it back on.
 // Works whether or not the window is mapped yet; does nothing off X11.
 void SetSkipTaskbar(QWidget& window, bool skip);
+
+// Calls off the window manager's move or resize that the last press asked for
+// (startSystemMove, startSystemResize). For a release that came to the window
+// itself: the window manager did not have the pointer yet, and without this
+// would wait for a release that has already happened. Does nothing off X11.
+void CancelMoveResize(QWidget& window);
