@@ -49,20 +49,35 @@ wait_until() {
     return 1
 }
 
-# Starts Xvfb on a display number it picks itself (-displayfd) and openbox on
-# it, and waits until the window manager is in charge. Exports DISPLAY;
-# XVFB_PID is the X server.
+# Starts Xvfb on a display number it picks itself and openbox on it, and
+# waits until the window manager is in charge. Exports DISPLAY; XVFB_PID is
+# the X server.
 e2e_start_display() {
-    local fifo="$E2E_TMP/displayfd"
-    rm -f "$fifo" "$E2E_TMP/wm-ready"  # from a display started before
+    e2e_start_x_server Xvfb -screen 0 "$E2E_SCREEN"
+    XVFB_PID=$X_SERVER_PID
+    e2e_start_openbox
+}
+
+# e2e_start_x_server SERVER OPTIONS...: starts an X server (Xvfb, or one
+# nested in the display in DISPLAY) on a display number it picks itself
+# (-displayfd) and exports DISPLAY as that display, for X11 only.
+# X_SERVER_PID is the server.
+e2e_start_x_server() {
+    local server=$1 fifo="$E2E_TMP/displayfd"
+    rm -f "$fifo"  # from a server started before
     mkfifo "$fifo"
-    Xvfb -displayfd 3 -screen 0 "$E2E_SCREEN" -nolisten tcp -noreset 3>"$fifo" 2>"$E2E_TMP/xvfb.err" &
-    XVFB_PID=$!
-    E2E_PIDS+=("$XVFB_PID")
+    "$@" -displayfd 3 -nolisten tcp -noreset 3>"$fifo" 2>"$E2E_TMP/$server.err" &
+    X_SERVER_PID=$!
+    E2E_PIDS+=("$X_SERVER_PID")
     local number
-    read -r -t 20 number <"$fifo" || fail "Xvfb did not start: $(cat "$E2E_TMP/xvfb.err")"
+    read -r -t 20 number <"$fifo" || fail "$server did not start: $(cat "$E2E_TMP/$server.err")"
     export DISPLAY=":$number"
     unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+}
+
+# Starts openbox on DISPLAY and waits until it is in charge.
+e2e_start_openbox() {
+    rm -f "$E2E_TMP/wm-ready"  # from a display started before
     # openbox runs the --startup command once it has finished starting and is
     # about to handle requests; a window mapped before that may be dropped
     # (its map request never answered), however early the WM check is set.
