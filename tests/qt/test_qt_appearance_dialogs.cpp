@@ -5,11 +5,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QImage>
+#include <QMessageBox>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
 #include <QTimer>
+#include <cstring>
 #include <ctime>
 #include <functional>
 #include <memory>
@@ -169,4 +171,37 @@ TEST_F(AppearanceDialogPixels, DraggingTheRedThumbRecoloursTheBackgroundAtEachSt
         EXPECT_EQ(QColor(Picture().pixel(1, 1)), QColor(255, 255, 255)) << "CANCEL: white again";
     });
     ASSERT_TRUE(RunMenuCommand(*window, IDM_COLOR));
+}
+
+// The box comes while the Font dialog opens, before it is on the screen: it
+// must stand over a window that is (an always-on-top clock covers a box
+// stacked for none), and over the dialog once that is shown.
+TEST_F(AppearanceDialogPixels, AFaceNotInstalledIsReportedOverTheClockWhileTheFontDialogIsNotShownYet) {
+    std::strcpy(Settings.lf.lfFaceName, "No Such Face");
+    struct Seen {
+        QString text;
+        QWidget* parent = nullptr;
+    } seen;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        poll.stop();
+        seen = {box->text(), box->parentWidget()};
+        box->accept();
+    });
+    poll.start(10);
+    bool fontOpened = false;
+    WhenOpen(kStyleDialog, [&](QtDialog& style) {
+        WhenOpen(kFontDialog, [&](QtDialog& font) {
+            fontOpened = true;
+            Click(font, kFontDialog, IDCANCEL);
+        });
+        Click(style, kStyleDialog, 1161);  // Font...
+        Click(style, kStyleDialog, IDCANCEL);
+    });
+    ASSERT_TRUE(RunMenuCommand(*window, IDM_STYLE));
+    EXPECT_EQ(seen.text.toStdString(), "LB_ERR");
+    EXPECT_EQ(seen.parent, static_cast<QWidget*>(window)) << "the box stands over a window that is not shown";
+    EXPECT_TRUE(fontOpened);
 }

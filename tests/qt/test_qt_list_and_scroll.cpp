@@ -108,6 +108,20 @@ TEST_F(QtListScroll, ArrowTroughAndKeysGiveTheirCodesAndTheBarStaysWhereTheProce
     EXPECT_EQ(Bar()->sliderPosition(), 100) << "the thumb never moves by itself";
 }
 
+TEST_F(QtListScroll, TheBarWithTheFocusIsFramedSoThatAKeyboardUserSeesWhereTheArrowsGo) {
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    List()->setFocus();
+    const QImage without = Bar()->grab().toImage();
+    Bar()->setFocus();
+    ASSERT_TRUE(Bar()->hasFocus());
+    const QImage with = Bar()->grab().toImage();
+    const QPoint edge(Bar()->width() / 2, 0);  // the top edge, over the trough
+    EXPECT_NE(with.pixel(edge), without.pixel(edge)) << "no frame along the bar's edge";
+    List()->setFocus();
+    EXPECT_EQ(Bar()->grab().toImage(), without) << "the frame stays after the focus left";
+}
+
 TEST_F(QtListScroll, ADragTellsEachStepThenWhereItEndedAndTheThumbShowsTheProceduresPosition) {
     const QPoint from = Part(QStyle::SC_ScrollBarSlider).center();
     QTest::mousePress(Bar(), Qt::LeftButton, {}, from);

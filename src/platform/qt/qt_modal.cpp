@@ -15,6 +15,15 @@ namespace {
 // The clock window and the dialogs are all widgets.
 QWidget* QtOwner(WindowHandle* owner) { return dynamic_cast<QWidget*>(owner); }
 
+// A box's window: its owner, or, while that is not on the screen yet (a
+// dialog's box during its opening), the nearest owner that is. A box
+// stacked for a window that is not mapped is stacked for none, and the
+// always-on-top clock would cover it.
+QWidget* ShownOwner(WindowHandle* owner) {
+    while (owner && owner->GetOwner() && QtOwner(owner) && !QtOwner(owner)->isVisible()) owner = owner->GetOwner();
+    return QtOwner(owner);
+}
+
 // What a tick drew just before must be on the screen while a modal loop waits.
 void FlushClock(WindowHandle* owner) {
     while (owner && owner->GetOwner()) owner = owner->GetOwner();
@@ -54,7 +63,7 @@ public:
 void QtModal::MessageBox(WindowHandle* owner, const std::string& text, const std::string& caption,
                          MessageIcon icon) {
     FlushClock(owner);
-    QMessageBox box(QtOwner(owner));
+    QMessageBox box(ShownOwner(owner));
     SetContent(box, text, caption, icon);
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
@@ -64,7 +73,7 @@ QtModal::~QtModal() { delete notice_; }
 
 void QtModal::ShowNotice(WindowHandle* owner, const std::string& text, const std::string& caption, MessageIcon icon) {
     if (!notice_) {
-        notice_ = new QMessageBox(QtOwner(owner));
+        notice_ = new QMessageBox(ShownOwner(owner));
         notice_->setAttribute(Qt::WA_DeleteOnClose);
         notice_->setStandardButtons(QMessageBox::Ok);
         notice_->setWindowModality(Qt::NonModal);

@@ -1,6 +1,8 @@
 #include "platform/qt/qt_scroll_bar.h"
 
 #include <QKeyEvent>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 #include <algorithm>
 
 #include "platform/messages.h"
@@ -102,3 +104,14 @@ void QtScrollBar::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void QtScrollBar::wheelEvent(QWheelEvent* event) { event->ignore(); }
+
+void QtScrollBar::paintEvent(QPaintEvent* event) {
+    QScrollBar::paintEvent(event);
+    if (!hasFocus()) return;
+    QStylePainter painter(this);
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    // Some styles frame only after a Tab; a mnemonic brings the focus here as well.
+    option.state |= QStyle::State_KeyboardFocusChange;
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
+}

@@ -1,7 +1,8 @@
 // The horizontal scroll bar on Qt. It never moves itself: its arrows, its
 // trough, a drag of its thumb and its keys are reported as scroll codes, and
 // the thumb then shows the position the procedure set (while dragged, it
-// follows the pointer).
+// follows the pointer). With the focus it is framed, as Qt's own scroll
+// bar shows nothing for it and a keyboard user must see where the arrows go.
 #pragma once
 
 #include <QScrollBar>
@@ -25,6 +26,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
 private:
