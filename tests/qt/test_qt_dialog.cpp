@@ -192,12 +192,10 @@ TEST_F(QtTimerDialog, MnemonicsPressButtonsAndMoveTheFocusFromGroupBoxes) {
     Key(Qt::Key_E, Qt::AltModifier);
     EXPECT_EQ(FocusedId(), 1055);
     Key(Qt::Key_P);  // typed into the message box, not a mnemonic
-    QTest::qWait(150);  // a mnemonic's click is animated
     EXPECT_EQ(gCommands, Clicks({9}));
     EXPECT_EQ(dialog->GetItemText(1055), "p");
     Key(Qt::Key_S, Qt::AltModifier);
-    QTest::qWait(150);
-    EXPECT_EQ(gCommands, Clicks({9, 10}));
+    EXPECT_EQ(gCommands, Clicks({9, 10})) << "pressed at once, before any key typed next";
 }
 
 TEST_F(QtTimerDialog, TheMinutesBoxRefusesAllButDigitsAndSetTextIsRead) {

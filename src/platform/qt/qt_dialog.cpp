@@ -13,7 +13,9 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QScreen>
+#include <QShortcutEvent>
 #include <QTimer>
+#include <type_traits>
 
 #include "platform/dialog_navigation.h"
 #include "platform/qt/qt_dialog_font.h"
@@ -28,16 +30,21 @@ namespace {
 
 QWidget* OwnerWidget(WindowHandle* owner) { return dynamic_cast<QWidget*>(owner); }
 
-// A label or group box: its mnemonic moves the focus on, as the template says.
+// A control with a mnemonic: a label or group box moves the focus on, as
+// the template says; a button is pressed at once. (Qt's own button animates
+// its press for 100 ms, so keys typed next would act before it.)
 template <typename Base>
-class Static final : public Base {
+class Mnemonic final : public Base {
 public:
-    Static(QtDialog& dialog, int index) : Base(&dialog), dialog_(dialog), index_(index) {}
+    Mnemonic(QtDialog& dialog, int index) : Base(&dialog), dialog_(dialog), index_(index) {}
 
 protected:
     bool event(QEvent* event) override {
-        if (event->type() == QEvent::Shortcut) {
-            dialog_.FocusFromStatic(index_);
+        // Two buttons sharing a letter: Qt moves the focus between them, pressing neither.
+        const bool ambiguousButton = std::is_base_of_v<QAbstractButton, Base> && event->type() == QEvent::Shortcut &&
+                                     static_cast<QShortcutEvent*>(event)->isAmbiguous();
+        if (event->type() == QEvent::Shortcut && !ambiguousButton) {
+            dialog_.Act(index_);
             return true;
         }
         return Base::event(event);
@@ -121,12 +128,12 @@ QWidget* QtDialog::Build(int index) {
     const QString caption = QString::fromUtf8(control.caption);
     switch (control.kind) {
     case ControlKind::GroupBox: {
-        auto* box = new Static<QGroupBox>(*this, index);
+        auto* box = new Mnemonic<QGroupBox>(*this, index);
         box->setTitle(caption);
         return box;
     }
     case ControlKind::Label: {
-        auto* label = new Static<QLabel>(*this, index);
+        auto* label = new Mnemonic<QLabel>(*this, index);
         label->setText(caption);
         label->setAlignment((AlignmentOf(control.style) & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
         label->setWordWrap((control.style & kMultiLine) != 0);
@@ -135,7 +142,8 @@ QWidget* QtDialog::Build(int index) {
     case ControlKind::Indicator: return new Indicator(*this, control.id);
     case ControlKind::PushButton:
     case ControlKind::RadioPushButton: {
-        auto* button = new QPushButton(caption, this);
+        auto* button = new Mnemonic<QPushButton>(*this, index);
+        button->setText(caption);
         const bool radio = control.kind == ControlKind::RadioPushButton;
         button->setCheckable(radio);
         // Enter presses the default button, or the push button that has the focus, never a radio.
@@ -150,13 +158,15 @@ QWidget* QtDialog::Build(int index) {
         return button;
     }
     case ControlKind::RadioButton: {
-        auto* radio = new QRadioButton(caption, this);
+        auto* radio = new Mnemonic<QRadioButton>(*this, index);
+        radio->setText(caption);
         radio->setAutoExclusive(false);  // the group is the template's, not the parent's
         connect(radio, &QRadioButton::clicked, this, [this, index] { ClickRadio(index); });
         return radio;
     }
     case ControlKind::CheckBox: {
-        auto* check = new QCheckBox(caption, this);
+        auto* check = new Mnemonic<QCheckBox>(*this, index);
+        check->setText(caption);
         connect(check, &QCheckBox::clicked, this, [this, index] { Command(template_.controls[index].id, BN_CLICKED); });
         return check;
     }

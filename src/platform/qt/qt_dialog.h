@@ -47,6 +47,8 @@ public:
 
     // The widget of a control (by its index in the template), for tests.
     QWidget* Control(int index) const { return widgets_[index]; }
+    // What a mnemonic does: press a button, or move the focus from a static.
+    void Act(int index);
     // Where a mnemonic on a label or group box sends the focus; an edit box
     // it reaches has its text selected.
     void FocusFromStatic(int index);
@@ -65,8 +67,6 @@ private:
     int IndexOfWidget(const QObject* widget) const;
     void Command(int id, int code);
     void ClickRadio(int index);
-    // What a mnemonic does: press a button, or move the focus from a static.
-    void Act(int index);
     void MoveInGroup(int index, bool forward);
     void PressDefaultButton();
     // One step of the up-down control at index: its buddy written, then WM_VSCROLL.
