@@ -6,6 +6,10 @@
 # With --dialog KEYS TITLE it opens the clock's menu by keyboard (Shift+F10),
 # types KEYS (xdotool key names) and takes the window TITLE instead, e.g.
 #   scripts/screenshot.sh --dialog "t Return" TIMER build/zentil docs/timer-dialog.png
+# A dialog opened from another one takes more steps, separated by " | ": each
+# goes to the window that has the focus a moment after the step before, e.g.
+#   scripts/screenshot.sh --dialog "t t Return | alt+f | Return" FONT build/zentil docs/font-dialog.png
+# (Return closes the box that reports the default face as not installed.)
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -72,8 +76,12 @@ sleep 1.5  # let it paint and tick
 if [[ -n "$keys" ]]; then
     xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
     xdotool key shift+F10 sleep 0.5
-    # shellcheck disable=SC2086 # KEYS is a list of key names
-    xdotool key $keys
+    IFS='|' read -r -a steps <<<"$keys"
+    for step in "${steps[@]}"; do
+        # shellcheck disable=SC2086 # a step is a list of key names
+        xdotool key $step
+        sleep 1  # the next window opens and takes the focus
+    done
     window=$(find_window "$title") || { echo "screenshot: no window \"$title\" after $keys" >&2; exit 1; }
     sleep 1  # let it paint
 fi
