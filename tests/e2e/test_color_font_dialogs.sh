@@ -86,7 +86,7 @@ wait_until 5 eval '[[ -z "$(window_of "$CLOCK_PID" FONT)" ]]' || fail "Alt+O did
 xdotool windowactivate --sync "$style" key alt+o 2>/dev/null
 wait_until 5 eval '[[ -z "$(window_of "$CLOCK_PID" STYLE)" ]]' || fail "Alt+O did not close the Style dialog"
 exit_by_menu
-[[ "$(ini_value Font lf.lfFaceName)" == P052* && "$(ini_value Font lf.lfHeight)" == -36 ]] ||
+[[ "$(ini_value Font lf.lfFaceName)" == P052 && "$(ini_value Font lf.lfHeight)" == -36 ]] ||
     fail "the file holds lf.lfFaceName=$(ini_value Font lf.lfFaceName), lf.lfHeight=$(ini_value Font lf.lfHeight)"
 pass "after OK, OK and Exit the file holds lf.lfFaceName=$(ini_value Font lf.lfFaceName) and lf.lfHeight=-36"
 

@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QScreen>
 
+#include "platform/font_families.h"
 #include "platform/qt/qt_program_icon.h"
 
 QtDesktop::QtDesktop() {
@@ -78,7 +79,7 @@ std::optional<std::vector<std::string>> QtDesktop::FontFamilies() {
     std::vector<std::string> names;
     names.reserve(static_cast<std::size_t>(families.size()));
     for (const QString& family : families) names.push_back(family.toStdString());
-    return names;
+    return FamiliesWithoutFoundries(names);
 }
 
 bool QtDesktop::AddTrayIcon(Window& window) {
