@@ -2,8 +2,9 @@
 // (run offscreen): the red scroll bar's thumb moved as a drag moves it, the
 // dialog procedure's refresh steps (the background's nearest colour, the
 // brush, the clock invalidated), then every pending paint done, the whole
-// clock window's included. Timed at the window size the default settings
-// give and at 1000 × 1400 pixels.
+// clock window's included. Timed at the window size the settings file
+// gives (none in its own config folder: the default settings) and at
+// 1000 × 1400 pixels; the clock saves its settings as it ends.
 //
 // Prints one line a size: "<width>x<height> <steps> <median ms> <worst ms>".
 #include <QApplication>

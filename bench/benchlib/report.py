@@ -113,12 +113,7 @@ def targets(program, reference):
     for name, value, limit, unit, rule in checks:
         met = "—" if value is None else ("yes" if value <= limit else "**no**")
         rows.append(f"| {name} {rule} | {_fmt(value)} {unit} | {limit:.1f} {unit} | {met} |")
-    opened = program.results.get("dialogs")
-    if opened:
-        for name, value in (("Timer dialog, menu command → on the screen, first opening", opened["first"]),
-                            ("Timer dialog, later openings, median", opened["later"])):
-            rows.append(f"| {name} ≤ {DIALOG_MS:.0f} ms | {value:.1f} ms | {DIALOG_MS:.1f} ms | "
-                        f"{'yes' if value <= DIALOG_MS else '**no**'} |")
+    rows += dialog_targets(program)
     day = program.results.get("day")
     if day:
         growth = day_growth_kb(day)
@@ -131,6 +126,31 @@ def targets(program, reference):
 # first opening in a run, which loads the dialog font and the widget style,
 # is held to it as well.
 DIALOG_MS = 100.0
+# A drag stays fluid when every step is on the screen within a frame of 60 Hz.
+DRAG_STEP_MS = 16.0
+
+
+def _target_row(name, value, limit):
+    return f"| {name} ≤ {limit:.0f} ms | {value:.1f} ms | {limit:.1f} ms | {'yes' if value <= limit else '**no**'} |"
+
+
+def dialog_targets(program):
+    """The target rows of the dialog phases that ran."""
+    rows = []
+    opened = program.results.get("dialogs")
+    if opened:
+        rows.append(_target_row("Timer dialog, menu command → on the screen, first opening", opened["first"],
+                                DIALOG_MS))
+        rows.append(_target_row("Timer dialog, later openings, median", opened["later"], DIALOG_MS))
+    for setup in program.results.get("font_dialog", []):
+        where = f"{setup['families']:,} families"
+        rows.append(_target_row(f"Font dialog, Alt+F → on the screen, {where}, first opening", setup["first"],
+                                DIALOG_MS))
+        rows.append(_target_row(f"Font dialog, {where}, later openings, median", setup["later"], DIALOG_MS))
+    for size, _, median, worst in program.results.get("color_drag", []):
+        rows.append(_target_row(f"colour drag step at {size}, median", median, DRAG_STEP_MS))
+        rows.append(_target_row(f"colour drag step at {size}, worst", worst, DRAG_STEP_MS))
+    return rows
 
 
 def day_growth_kb(day):
@@ -214,6 +234,8 @@ def clock_extras(clock):
             "opening, so a clock whose dialogs were never opened does not carry them.",
             "",
         ]
+    lines += font_dialog_section(clock)
+    lines += color_drag_section(clock)
     micro = clock.results.get("micro")
     if micro:
         lines += [f"## {clock.name}: one tick on the real drawing surface (offscreen)", "",
@@ -222,3 +244,61 @@ def clock_extras(clock):
             lines.append(f"| {name} | {ns / 1000:.2f} µs | {iterations} |")
         lines.append("")
     return lines
+
+
+def _section(title, text, columns, rows):
+    """A titled section: a paragraph, then a table of the given columns."""
+    return [f"## {title}", "", text, "", "| " + " | ".join(columns) + " |", "|" + "---|" * len(columns),
+            *rows, ""]
+
+
+def font_dialog_section(clock):
+    setups = clock.results.get("font_dialog")
+    if not setups:
+        return []
+    return _section(
+        f"{clock.name}: the Font dialog",
+        "Opened by keyboard from the Style dialog (Shift+F10, T, T, Enter opens Style; Alt+F opens Font; "
+        f"Esc closes it), one clock a setup, {setups[0]['rounds']} openings after the first, the Style "
+        "dialog staying open. Time from the button's command to the dialog's first picture handed to the "
+        "display server (`ZENTIL_TRACE_DIALOGS`); the list holds every family Qt's font database lists. "
+        "The settings name an installed face, so no \"LB_ERR\" box comes first. The generated families "
+        "are copies of one small installed font with new names in their name tables, in a folder of the "
+        "run's own that `FONTCONFIG_FILE` adds to the system's fonts, its cache built before the clock starts.",
+        ["families", "listed by Qt", "first opening ms", "later, median ms"],
+        [f"| {s['name']} | {s['families']:,} | {s['first']:.1f} | {s['later']:.1f} |" for s in setups])
+
+
+def color_drag_section(clock):
+    steps = clock.results.get("color_drag")
+    if not steps:
+        return []
+    return _section(
+        f"{clock.name}: one step of a colour drag (offscreen)",
+        "`bench/color_drag_bench.cpp`: the Color dialog opened from the menu command over the real clock "
+        "window, the background chosen, the red scroll bar's thumb held down and moved one value a step "
+        "across its range and back, as a drag moves it. A step is the dialog procedure's refresh (the "
+        "background's nearest colour, its brush, the clock invalidated) and every paint it leaves pending, "
+        "the whole clock window's and the dialog's, done; the last step's colour is checked on the clock's "
+        "picture. The first size is the one the default settings give.",
+        ["window", "steps", "median ms", "worst ms"],
+        [f"| {size} | {count} | {median:.2f} | {worst:.2f} |" for size, count, median, worst in steps])
+
+
+def write_dialogs(path, clock):
+    """The dialog phases alone (a short trial run): their targets and sections."""
+    lines = [
+        "# Benchmarks: the dialog phases alone",
+        "",
+        f"Machine: {machine_line()}.",
+        "",
+        f"## {clock.name}: targets",
+        "",
+        "| target | measured | limit | met |",
+        "|---|---|---|---|",
+        *dialog_targets(clock),
+        "",
+        *clock_extras(clock),
+    ]
+    with open(path, "w") as f:
+        f.write("\n".join(lines))
