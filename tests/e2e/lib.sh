@@ -168,6 +168,20 @@ open_from_menu() {
     echo "$id"
 }
 
+# settled COMMAND...: what COMMAND prints once two readings 0.3 s apart agree
+# (the last reading after 6 s), e.g. a picture whose first paint may still be
+# on its way.
+settled() {
+    local last="" now
+    for _ in $(seq 20); do
+        now=$("$@")
+        [[ "$now" == "$last" ]] && { echo "$now"; return; }
+        last=$now
+        sleep 0.3
+    done
+    echo "$now"
+}
+
 # True while WINDOW is the active window (it has the keyboard focus).
 is_active() { [[ "$(xdotool getactivewindow 2>/dev/null)" == "$1" ]]; }
 

@@ -32,17 +32,7 @@ pixel() {
 pixel_is() { [[ "$(pixel)" == "$1" ]]; }
 # The digital time's band at the bottom of the window, as a checksum.
 time_band() { import -window "$W" -crop 85x18+0+109 rgb:- 2>/dev/null | md5sum; }
-# The settled band: the first paint may still be on its way.
-settled_band() {
-    local last="" now
-    for _ in $(seq 20); do
-        now=$(time_band)
-        [[ "$now" == "$last" ]] && { echo "$now"; return; }
-        last=$now
-        sleep 0.3
-    done
-    echo "$now"
-}
+settled_band() { settled time_band; }
 exit_by_menu() {
     open_from_menu x || fail "no menu for Exit"
     wait_for_exit "$CLOCK_PID"

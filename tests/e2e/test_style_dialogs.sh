@@ -24,17 +24,7 @@ start_frozen_clock() {
     W=$(wait_for_window Zentil) || fail "no clock window"
 }
 picture() { import -window "$W" rgb:- 2>/dev/null | md5sum; }
-# The picture once it has stopped changing (the first paint may still be on its way).
-settled_picture() {
-    local last="" now
-    for _ in $(seq 20); do
-        now=$(picture)
-        [[ "$now" == "$last" ]] && { echo "$now"; return; }
-        last=$now
-        sleep 0.3
-    done
-    echo "$now"
-}
+settled_picture() { settled picture; }
 height_is() { [[ "$(window_geometry "$W" | cut -d' ' -f4)" == "$1" ]]; }
 # The window under the pointer is the window manager's frame round the clock.
 round_shape() {
