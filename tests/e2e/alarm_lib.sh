@@ -30,6 +30,15 @@ start_clock_at() {
     TZ=UTC LD_PRELOAD="$FAKETIME_LIB" FAKETIME="@$1" FAKETIME_DONT_FAKE_MONOTONIC=1 e2e_start_clock
 }
 
+# start_frozen_clock: the clock's wall time stands still at 2026-12-20
+# 10:08:30 UTC, so that its picture can be compared pixel for pixel; W is
+# its window.
+start_frozen_clock() {
+    [[ -f "$FAKETIME_LIB" ]] || fail "libfaketime is not installed ($FAKETIME_LIB)"
+    TZ=UTC LD_PRELOAD="$FAKETIME_LIB" FAKETIME="2026-12-20 10:08:30" FAKETIME_DONT_FAKE_MONOTONIC=1 e2e_start_clock
+    W=$(wait_for_window Zentil) || fail "no clock window"
+}
+
 # Seconds since the epoch with fractions, for measuring delays.
 now() { date +%s.%N; }
 # within LOW HIGH VALUE: LOW <= VALUE <= HIGH, in decimals.

@@ -20,10 +20,6 @@ nWindowMove=0
 lf.lfFaceName=Nimbus Roman
 lf.lfHeight=-30
 INI
-start_frozen_clock() {
-    TZ=UTC LD_PRELOAD="$FAKETIME_LIB" FAKETIME="2026-12-20 10:08:30" FAKETIME_DONT_FAKE_MONOTONIC=1 e2e_start_clock
-    W=$(wait_for_window Zentil) || fail "no clock window"
-}
 # One pixel of the clock window as the screen shows it, "R,G,B"; (1, 1) is background.
 pixel() {
     import -window "$W" -crop 1x1+1+1 -depth 8 txt:- 2>/dev/null |

@@ -19,10 +19,6 @@ yWindowSize=127
 [Format]
 nWindowMove=0
 INI
-start_frozen_clock() {
-    TZ=UTC LD_PRELOAD="$FAKETIME_LIB" FAKETIME="2026-12-20 10:08:30" FAKETIME_DONT_FAKE_MONOTONIC=1 e2e_start_clock
-    W=$(wait_for_window Zentil) || fail "no clock window"
-}
 picture() { import -window "$W" rgb:- 2>/dev/null | md5sum; }
 settled_picture() { settled picture; }
 height_is() { [[ "$(window_geometry "$W" | cut -d' ' -f4)" == "$1" ]]; }
