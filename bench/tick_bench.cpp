@@ -15,9 +15,9 @@
 #include "app/clock_window.h"
 #include "events/tick_state.h"
 #include "platform/platform.h"
-#include "platform/qt/qt_desktop.h"
-#include "platform/qt/qt_modal.h"
-#include "platform/qt/qt_sound.h"
+#include "platform/qt/dialog/qt_modal.h"
+#include "platform/qt/process/qt_desktop.h"
+#include "platform/qt/sound/qt_sound.h"
 
 namespace {
 

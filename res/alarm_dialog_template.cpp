@@ -1,6 +1,6 @@
 // Dialog 106, "ALARM": the ten weekly alarms, one shown at a time.
-#include "res/dialog_templates.h"
 #include "platform/messages.h"
+#include "res/dialog_templates.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <span>
 
-#include "platform/dialog_template.h"
+#include "platform/dialog/dialog_template.h"
 
 // Every dialog's font: it sets the size of the dialog units too.
 inline constexpr const char* kDialogFontFace = "ＭＳ Ｐゴシック";

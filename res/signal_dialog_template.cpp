@@ -1,6 +1,6 @@
 // Dialog 102, "SIGNAL": the full-hour and the half-hour time signal.
-#include "res/dialog_templates.h"
 #include "platform/messages.h"
+#include "res/dialog_templates.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Dialog 101, "TIMER": the five countdown timers.
-#include "res/dialog_templates.h"
 #include "platform/messages.h"
+#include "res/dialog_templates.h"
 
 namespace {
 

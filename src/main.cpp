@@ -3,7 +3,8 @@
 #include <cstdio>
 
 #include "app/command_line.h"
-#include "platform/qt/qt_platform.h"
+#include "app/startup.h"
+#include "platform/qt/process/qt_platform.h"
 
 int main(int argc, char** argv) {
     switch (ParseCommandLine(argc, argv).action) {
@@ -16,5 +17,5 @@ int main(int argc, char** argv) {
     case CommandLineAction::Run:
         break;
     }
-    return RunOnQt(argc, argv);
+    return RunOnQt(argc, argv, ZentilMain);
 }

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/wave.h"
+#include "platform/sound/wave.h"
 
 namespace {
 bool Write(const std::filesystem::path& path, const WaveBytes& bytes) {

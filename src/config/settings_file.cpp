@@ -6,7 +6,7 @@
 
 #include "config/settings.h"
 #include "config/settings_fields.h"
-#include "platform/profile.h"
+#include "platform/profile/profile.h"
 
 namespace {
 std::string ColourText(COLORREF colour) {

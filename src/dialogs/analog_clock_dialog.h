@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "platform/dialog.h"
+#include "platform/dialog/dialog.h"
 
 struct AnalogSettings {
     std::int32_t nHandStyle, nBossLength, nHourLength, nHourWidth, nMinLength, nMinWidth;

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "platform/dialog.h"
+#include "platform/dialog/dialog.h"
 #include "platform/window.h"
 
 // The object the dialog adjusts (0 hour hand … 4 background); kept from one

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "platform/dialog.h"
+#include "platform/dialog/dialog.h"
 
 struct DateSettings {
     std::int32_t nDateOrder1, nDateOrder2, nDateOrder3;

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/dialog.h"
+#include "platform/dialog/dialog.h"
 
 bool CollectFaceName(FaceList& list, std::string_view name, Reallocate reallocate) {
     const std::size_t bytes = (static_cast<std::size_t>(list.count) + 1) * sizeof(list.slots[0]);

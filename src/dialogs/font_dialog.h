@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "platform/dialog.h"
+#include "platform/dialog/dialog.h"
 #include "platform/types.h"
 
 // The four fields CANCEL writes back, taken at every opening, and the record they belong to.

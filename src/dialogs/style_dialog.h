@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "platform/dialog.h"
+#include "platform/dialog/dialog.h"
 #include "platform/window.h"
 
 // What CANCEL writes back, taken at every opening.

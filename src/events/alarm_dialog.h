@@ -3,7 +3,7 @@
 // committed on OK and when the user moves to another alarm.
 #pragma once
 
-#include "platform/dialog.h"
+#include "platform/dialog/dialog.h"
 
 // Control IDs the procedure uses.
 enum : int {

@@ -3,7 +3,7 @@
 // stroke interval are stored on OK.
 #pragma once
 
-#include "platform/dialog.h"
+#include "platform/dialog/dialog.h"
 
 // Control IDs the procedure uses.
 enum : int {

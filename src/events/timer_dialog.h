@@ -2,7 +2,7 @@
 // sound files and messages, and START and STOP, which act at once.
 #pragma once
 
-#include "platform/dialog.h"
+#include "platform/dialog/dialog.h"
 
 // Control IDs the procedure uses.
 enum : int {

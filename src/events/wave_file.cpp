@@ -5,8 +5,8 @@
 
 #include "config/settings.h"
 #include "platform/platform.h"
-#include "platform/profile.h"
-#include "platform/sound_files.h"
+#include "platform/profile/profile.h"
+#include "platform/sound/sound_files.h"
 
 namespace {
 

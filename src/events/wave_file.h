@@ -3,7 +3,7 @@
 // setting itself, which the dialog's CANCEL puts back.
 #pragma once
 
-#include "platform/dialog.h"
+#include "platform/dialog/dialog.h"
 
 // A sound file setting: at most 255 bytes and its NUL.
 using WaveFileName = char[256];

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/dialog.h"
+#include "platform/dialog/dialog.h"
 #include "platform/window.h"
 
 // The seconds source behind the C library's time(); localtime() stays the C

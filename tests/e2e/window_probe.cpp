@@ -11,7 +11,7 @@
 
 #include "app/placement.h"
 #include "config/settings.h"
-#include "platform/qt/qt_window.h"
+#include "platform/qt/window/qt_window.h"
 
 namespace {
 LRESULT DefaultOnly(Window& window, unsigned message, WPARAM wParam, LPARAM lParam) {

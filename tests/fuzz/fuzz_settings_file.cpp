@@ -16,8 +16,8 @@
 
 #include "config/settings_fields.h"
 #include "config/settings_file.h"
-#include "platform/profile.h"
-#include "platform/profile_encoding.h"
+#include "platform/profile/profile.h"
+#include "platform/profile/profile_encoding.h"
 #include "support/file_bytes.h"
 #include "support/scripted_platform.h"
 

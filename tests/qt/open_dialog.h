@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <QString>
 
-#include "platform/qt/qt_dialog.h"
+#include "platform/qt/dialog/qt_dialog.h"
 
 inline QtDialog* OpenDialogTitled(const QString& caption) {
     for (QWidget* window : QApplication::topLevelWidgets()) {

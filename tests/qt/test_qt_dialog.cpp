@@ -20,24 +20,24 @@
 #include <memory>
 #include <vector>
 
-#include "app/commands.h"
 #include "app/clock_window.h"
+#include "app/commands.h"
 #include "config/settings.h"
 #include "config/settings_file.h"
 #include "events/alarm_dialog.h"
 #include "events/signal_dialog.h"
 #include "events/tick_state.h"
-#include "platform/dialog_navigation.h"
-#include "platform/qt/qt_clock.h"
-#include "platform/qt/qt_desktop.h"
-#include "platform/qt/qt_dialog.h"
-#include "platform/qt/qt_dialog_font.h"
-#include "platform/qt/qt_modal.h"
-#include "res/context_menu.h"
-#include "res/dialog_templates.h"
-#include "platform/qt/qt_owner_block.h"
+#include "platform/dialog/dialog_navigation.h"
+#include "platform/qt/dialog/qt_dialog.h"
+#include "platform/qt/dialog/qt_dialog_font.h"
+#include "platform/qt/dialog/qt_modal.h"
+#include "platform/qt/dialog/qt_owner_block.h"
+#include "platform/qt/process/qt_desktop.h"
+#include "platform/qt/timer/qt_clock.h"
 #include "qt/gui_app.h"
 #include "qt/open_dialog.h"
+#include "res/context_menu.h"
+#include "res/dialog_templates.h"
 
 namespace {
 

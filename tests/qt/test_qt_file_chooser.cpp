@@ -14,7 +14,7 @@
 #include <fstream>
 #include <functional>
 
-#include "platform/qt/qt_file_chooser.h"
+#include "platform/qt/dialog/qt_file_chooser.h"
 #include "qt/gui_app.h"
 
 namespace {

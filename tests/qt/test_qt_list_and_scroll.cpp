@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "gui_app.h"
-#include "platform/qt/qt_dialog.h"
-#include "platform/qt/qt_scroll_bar.h"
+#include "platform/qt/dialog/qt_dialog.h"
+#include "platform/qt/dialog/qt_scroll_bar.h"
 
 namespace {
 

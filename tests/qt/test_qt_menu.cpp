@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "gui_app.h"
-#include "platform/qt/qt_modal.h"
-#include "platform/qt/qt_window.h"
+#include "platform/qt/dialog/qt_modal.h"
+#include "platform/qt/window/qt_window.h"
 
 namespace {
 

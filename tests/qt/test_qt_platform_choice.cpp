@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/qt/qt_platform_choice.h"
+#include "platform/qt/process/qt_platform_choice.h"
 
 namespace {
 struct Session {

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <string>
 
-#include "platform/qt/qt_program_icon.h"
+#include "platform/qt/window/qt_program_icon.h"
 #include "qt/gui_app.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QRegion>
 
-#include "platform/qt/qt_region_copy.h"
+#include "platform/qt/window/qt_region_copy.h"
 
 namespace {
 constexpr QRgb kOld = 0xff101010u;

@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/qt/qt_second_ticker.h"
+#include "platform/qt/timer/qt_second_ticker.h"
 #include "qt/gui_app.h"
 
 namespace {

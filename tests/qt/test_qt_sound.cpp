@@ -8,8 +8,8 @@
 #include <QTemporaryDir>
 #include <fstream>
 
-#include "platform/qt/qt_sound.h"
-#include "platform/wave.h"
+#include "platform/qt/sound/qt_sound.h"
+#include "platform/sound/wave.h"
 #include "qt/core_app.h"
 
 namespace {

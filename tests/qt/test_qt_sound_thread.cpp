@@ -12,7 +12,7 @@
 #include <mutex>
 #include <thread>
 
-#include "platform/qt/qt_sound_thread.h"
+#include "platform/qt/sound/qt_sound_thread.h"
 #include "qt/core_app.h"
 
 namespace {

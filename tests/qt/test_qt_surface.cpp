@@ -11,8 +11,8 @@
 #include <random>
 
 #include "gui_app.h"
+#include "platform/qt/window/qt_surface.h"
 #include "print_qt_types.h"
-#include "platform/qt/qt_surface.h"
 
 namespace {
 

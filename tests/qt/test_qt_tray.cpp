@@ -6,7 +6,7 @@
 #include <QIcon>
 #include <QPixmap>
 
-#include "platform/qt/qt_tray.h"
+#include "platform/qt/process/qt_tray.h"
 #include "support/scripted_platform.h"
 
 namespace {

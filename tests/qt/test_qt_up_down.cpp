@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "gui_app.h"
-#include "platform/qt/qt_dialog.h"
+#include "platform/qt/dialog/qt_dialog.h"
 
 namespace {
 

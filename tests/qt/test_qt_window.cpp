@@ -16,8 +16,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/qt/qt_desktop.h"
-#include "platform/qt/qt_window.h"
+#include "platform/qt/process/qt_desktop.h"
+#include "platform/qt/window/qt_window.h"
 #include "qt/gui_app.h"
 
 namespace {

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/qt/qt_desktop.h"
-#include "platform/qt/qt_window.h"
+#include "platform/qt/process/qt_desktop.h"
+#include "platform/qt/window/qt_window.h"
 #include "support/scripted_platform.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "app/clock_window.h"
 #include "config/settings.h"
 #include "events/tick_state.h"
-#include "platform/profile.h"
+#include "platform/profile/profile.h"
 #include "support/file_bytes.h"
 
 void CleanStart() {

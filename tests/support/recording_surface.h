@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/isotropic_map.h"
+#include "platform/drawing/isotropic_map.h"
 #include "platform/surface.h"
 
 class RecordingSurface : public Surface {

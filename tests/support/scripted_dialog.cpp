@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "platform/dialog_navigation.h"
-#include "platform/list_box.h"
+#include "platform/dialog/dialog_navigation.h"
+#include "platform/dialog/list_box.h"
 
 ScriptedDialog::ScriptedDialog(const DialogTemplate& dialog, WindowHandle* owner, DlgProc proc)
     : dialogTemplate(dialog), owner_(owner), proc_(proc) {

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/dialog.h"
-#include "platform/scroll_bar.h"
-#include "platform/up_down.h"
+#include "platform/dialog/dialog.h"
+#include "platform/dialog/scroll_bar.h"
+#include "platform/dialog/up_down.h"
 
 class ScriptedDialog final : public Dialog {
 public:

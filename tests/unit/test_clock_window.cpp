@@ -10,7 +10,7 @@
 #include "config/settings.h"
 #include "events/tick_state.h"
 #include "face/layout.h"
-#include "platform/profile.h"
+#include "platform/profile/profile.h"
 #include "res/context_menu.h"
 #include "support/clean_start.h"
 #include "support/print_types.h"

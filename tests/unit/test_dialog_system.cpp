@@ -5,9 +5,9 @@
 #include <climits>
 #include <cstring>
 
-#include "platform/dialog.h"
-#include "platform/dialog_navigation.h"
-#include "platform/dialog_units.h"
+#include "platform/dialog/dialog.h"
+#include "platform/dialog/dialog_navigation.h"
+#include "platform/dialog/dialog_units.h"
 #include "res/dialog_templates.h"
 #include "support/scripted_dialog.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/dialog_navigation.h"
+#include "platform/dialog/dialog_navigation.h"
 #include "platform/messages.h"
 #include "res/dialog_templates.h"
 

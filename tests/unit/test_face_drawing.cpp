@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "config/settings.h"
+#include "config/settings_file.h"
 #include "events/tick_state.h"
 #include "face/analog.h"
 #include "face/dial.h"
@@ -15,7 +16,6 @@
 #include "face/hand_geometry.h"
 #include "face/hands.h"
 #include "face/layout.h"
-#include "config/settings_file.h"
 #include "support/recording_surface.h"
 #include "support/tm_record.h"
 

@@ -5,9 +5,9 @@
 #include <cstring>
 
 #include "config/settings.h"
+#include "config/settings_file.h"
 #include "events/tick_state.h"
 #include "face/layout.h"
-#include "config/settings_file.h"
 #include "support/print_types.h"
 #include "support/recording_surface.h"
 

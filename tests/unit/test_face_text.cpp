@@ -6,9 +6,9 @@
 #include <string>
 
 #include "config/settings.h"
+#include "config/settings_file.h"
 #include "face/date_line.h"
 #include "face/digital.h"
-#include "config/settings_file.h"
 #include "support/tm_record.h"
 
 namespace {

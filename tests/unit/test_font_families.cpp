@@ -2,7 +2,7 @@
 // foundry the font database adds when several foundries make it.
 #include <gtest/gtest.h>
 
-#include "platform/font_families.h"
+#include "platform/dialog/font_families.h"
 
 TEST(FontFamilies, EachFamilyOnceWithoutItsFoundry) {
     const std::vector<std::string> database = {

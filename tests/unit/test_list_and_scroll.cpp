@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/list_box.h"
-#include "platform/scroll_bar.h"
+#include "platform/dialog/list_box.h"
+#include "platform/dialog/scroll_bar.h"
 #include "support/scripted_dialog.h"
 
 namespace {

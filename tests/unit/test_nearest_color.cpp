@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "platform/nearest_color.h"
+#include "platform/drawing/nearest_color.h"
 
 namespace {
 constexpr ChannelMasks k565{0xf800, 0x07e0, 0x001f};

@@ -11,7 +11,7 @@
 #include <optional>
 #include <set>
 
-#include "platform/profile.h"
+#include "platform/profile/profile.h"
 #include "support/settings_folder.h"
 
 namespace fs = std::filesystem;

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/profile.h"
+#include "platform/profile/profile.h"
 #include "support/settings_folder.h"
 
 using namespace std::string_literals;

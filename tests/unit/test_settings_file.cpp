@@ -9,7 +9,7 @@
 
 #include "config/settings.h"
 #include "config/settings_file.h"
-#include "platform/profile.h"
+#include "platform/profile/profile.h"
 #include "support/file_bytes.h"
 #include "support/scripted_platform.h"
 #include "support/settings_folder.h"

@@ -12,8 +12,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "platform/profile.h"
-#include "platform/single_instance.h"
+#include "platform/process/single_instance.h"
+#include "platform/profile/profile.h"
 #include "support/settings_folder.h"
 
 namespace {

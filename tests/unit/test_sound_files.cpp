@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/program_files.h"
-#include "platform/sound_files.h"
+#include "platform/process/program_files.h"
+#include "platform/sound/sound_files.h"
 
 namespace fs = std::filesystem;
 

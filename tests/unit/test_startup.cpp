@@ -9,7 +9,7 @@
 #include "app/startup.h"
 #include "config/settings.h"
 #include "events/tick_state.h"
-#include "platform/profile.h"
+#include "platform/profile/profile.h"
 #include "res/context_menu.h"
 #include "support/clean_start.h"
 #include "support/scripted_platform.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/tick_phase.h"
+#include "platform/timer/tick_phase.h"
 
 namespace {
 constexpr std::int64_t kSecond = 1'797'000'000LL * 1'000'000;  // a whole second, in µs

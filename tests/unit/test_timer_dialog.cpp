@@ -14,7 +14,7 @@
 #include "events/tick_state.h"
 #include "events/timer_dialog.h"
 #include "face/digital.h"
-#include "platform/profile.h"
+#include "platform/profile/profile.h"
 #include "res/context_menu.h"
 #include "support/settings_folder.h"
 #include "support/tick_driver.h"

@@ -6,7 +6,7 @@
 #include <climits>
 #include <vector>
 
-#include "platform/up_down.h"
+#include "platform/dialog/up_down.h"
 #include "support/scripted_dialog.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/wave.h"
+#include "platform/sound/wave.h"
 
 namespace {
 // A minimal image: RIFF header, then the given chunks.

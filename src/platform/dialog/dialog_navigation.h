@@ -1,0 +1,48 @@
+// How a person moves through a dialog by keyboard, worked out from its
+// template alone, so that every host moves the same way: Tab over the tab
+// stops in template order, arrows within a group, mnemonics ('&' letters).
+// Controls are addressed by their index in the template.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/dialog/dialog_template.h"
+
+// Whether a control of this kind can hold the focus at all.
+bool CanTakeFocus(ControlKind kind);
+
+// The tab stops, in the order Tab visits them.
+std::vector<int> TabOrder(const DialogTemplate& dialog);
+
+// The controls of the group that holds control index, in template order. A
+// group begins at a group box or a control marked as group start and runs
+// to the next one.
+std::vector<int> GroupOf(const DialogTemplate& dialog, int index);
+
+// The control an arrow key moves to from index: the next (or previous)
+// control of its group that can take the focus, wrapping round; index
+// itself when there is none.
+int NextInGroup(const DialogTemplate& dialog, int index, bool forward);
+
+// The caption's mnemonic letter in lower case ("&Min" gives 'm'); 0 for none.
+// "&&" is a plain ampersand.
+char MnemonicOf(const char* caption);
+// The caption as shown, without the mnemonic marks.
+std::string PlainCaption(const char* caption);
+
+// The first control, at or after index in template order and wrapping round,
+// whose mnemonic is letter; -1 for none.
+int FindMnemonic(const DialogTemplate& dialog, char letter, int from);
+// Where a mnemonic on a label or group box sends the focus: the next control
+// after it that is a tab stop or a radio button (tab stop or not), and for a
+// radio button the checked one of its group (isChecked answers for an
+// index); -1 for none.
+int MnemonicFocusTarget(const DialogTemplate& dialog, int index, const std::function<bool(int)>& isChecked);
+
+bool IsRadioKind(ControlKind kind);
+
+// The name a screen reader gives the control: its own caption, else the
+// label just before it, else the group box whose frame holds it.
+std::string AccessibleName(const DialogTemplate& dialog, int index);

@@ -1,0 +1,481 @@
+#include "platform/qt/dialog/qt_dialog.h"
+
+#include <QCheckBox>
+#include <QEventLoop>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QScreen>
+#include <QShortcutEvent>
+#include <QTimer>
+#include <type_traits>
+
+#include "platform/dialog/dialog_navigation.h"
+#include "platform/dialog/up_down.h"
+#include "platform/qt/dialog/qt_dialog_font.h"
+#include "platform/qt/dialog/qt_dialog_trace.h"
+#include "platform/qt/dialog/qt_list_box.h"
+#include "platform/qt/dialog/qt_owner_block.h"
+#include "platform/qt/dialog/qt_scroll_bar.h"
+#include "platform/qt/dialog/qt_up_down.h"
+
+namespace {
+
+QWidget* OwnerWidget(WindowHandle* owner) { return dynamic_cast<QWidget*>(owner); }
+
+// A control with a mnemonic: a label or group box moves the focus on, as
+// the template says; a button is pressed at once. (Qt's own button animates
+// its press for 100 ms, so keys typed next would act before it.)
+template <typename Base>
+class Mnemonic final : public Base {
+public:
+    Mnemonic(QtDialog& dialog, int index) : Base(&dialog), dialog_(dialog), index_(index) {}
+
+protected:
+    bool event(QEvent* event) override {
+        // Two buttons sharing a letter: Qt moves the focus between them, pressing neither.
+        const bool ambiguousButton = std::is_base_of_v<QAbstractButton, Base> && event->type() == QEvent::Shortcut &&
+                                     static_cast<QShortcutEvent*>(event)->isAmbiguous();
+        if (event->type() == QEvent::Shortcut && !ambiguousButton) {
+            dialog_.Act(index_);
+            return true;
+        }
+        return Base::event(event);
+    }
+
+private:
+    QtDialog& dialog_;
+    int index_;
+};
+
+// A sunken static without text, filled with the colour its procedure answers
+// each time it is painted.
+class Indicator final : public QFrame {
+public:
+    Indicator(QtDialog& dialog, int id) : QFrame(&dialog), dialog_(dialog), id_(id) {
+        setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        setLineWidth(1);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QColor color;
+        if (dialog_.StaticColor(id_, color)) QPainter(this).fillRect(rect(), color);
+        QFrame::paintEvent(event);
+    }
+
+private:
+    QtDialog& dialog_;
+    int id_;
+};
+
+Qt::Alignment AlignmentOf(unsigned style) {
+    if (style & kAlignRight) return Qt::AlignRight | Qt::AlignVCenter;
+    if (style & kAlignCenter) return Qt::AlignHCenter | Qt::AlignVCenter;
+    return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+bool IsButton(ControlKind kind) {
+    return kind == ControlKind::PushButton || kind == ControlKind::RadioPushButton ||
+           kind == ControlKind::RadioButton || kind == ControlKind::CheckBox;
+}
+
+}  // namespace
+
+QtDialog::QtDialog(const DialogTemplate& dialog, WindowHandle* owner, DlgProc proc)
+    // A caption with a close box and nothing else: no minimise, no maximise.
+    : QDialog(OwnerWidget(owner), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                      Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      template_(dialog),
+      owner_(owner),
+      proc_(proc) {
+    setWindowTitle(QString::fromUtf8(dialog.caption));
+    setFont(DialogFont(dialog.fontFace, dialog.fontPoints));
+    const DialogBaseUnits base = BaseUnitsOf(font());
+    const Rect size = DialogUnitsToPixels(DialogUnits(0, 0, dialog.width, dialog.height), base);
+    setFixedSize(size.Width(), size.Height());
+    for (std::size_t i = 0; i < dialog.controls.size(); ++i) {
+        const int index = static_cast<int>(i);
+        QWidget* widget = Build(index);
+        const ControlTemplate& control = dialog.controls[i];
+        const Rect at = DialogUnitsToPixels(control.units, base);
+        widget->setGeometry(at.left, at.top, at.Width(), at.Height());
+        widget->setAccessibleName(QString::fromStdString(AccessibleName(dialog, index)));
+        if (!CanTakeFocus(control.kind))
+            widget->setFocusPolicy(Qt::NoFocus);
+        else
+            widget->setFocusPolicy((control.style & kTabStop) ? Qt::StrongFocus : Qt::ClickFocus);
+        widget->installEventFilter(this);
+        widgets_.push_back(widget);
+    }
+    // Labels take a buddy so that Qt registers their mnemonic; where it leads is decided on use.
+    for (std::size_t i = 0; i < widgets_.size(); ++i) {
+        auto* label = qobject_cast<QLabel*>(widgets_[i]);
+        const int target = MnemonicFocusTarget(dialog, static_cast<int>(i), [](int) { return false; });
+        if (label && MnemonicOf(dialog.controls[i].caption) != 0 && target >= 0) label->setBuddy(widgets_[target]);
+    }
+}
+
+QWidget* QtDialog::Build(int index) {
+    const ControlTemplate& control = template_.controls[index];
+    const QString caption = QString::fromUtf8(control.caption);
+    switch (control.kind) {
+    case ControlKind::GroupBox: {
+        auto* box = new Mnemonic<QGroupBox>(*this, index);
+        box->setTitle(caption);
+        return box;
+    }
+    case ControlKind::Label: {
+        auto* label = new Mnemonic<QLabel>(*this, index);
+        label->setText(caption);
+        label->setAlignment((AlignmentOf(control.style) & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
+        label->setWordWrap((control.style & kMultiLine) != 0);
+        return label;
+    }
+    case ControlKind::Indicator: return new Indicator(*this, control.id);
+    case ControlKind::PushButton:
+    case ControlKind::RadioPushButton: {
+        auto* button = new Mnemonic<QPushButton>(*this, index);
+        button->setText(caption);
+        const bool radio = control.kind == ControlKind::RadioPushButton;
+        button->setCheckable(radio);
+        // Enter presses the default button, or the push button that has the focus, never a radio.
+        button->setAutoDefault(!radio);
+        button->setDefault((control.style & kDefaultButton) != 0);
+        connect(button, &QPushButton::clicked, this, [this, index, radio] {
+            if (radio)
+                ClickRadio(index);
+            else
+                Command(template_.controls[index].id, BN_CLICKED);
+        });
+        return button;
+    }
+    case ControlKind::RadioButton: {
+        auto* radio = new Mnemonic<QRadioButton>(*this, index);
+        radio->setText(caption);
+        radio->setAutoExclusive(false);  // the group is the template's, not the parent's
+        connect(radio, &QRadioButton::clicked, this, [this, index] { ClickRadio(index); });
+        return radio;
+    }
+    case ControlKind::CheckBox: {
+        auto* check = new Mnemonic<QCheckBox>(*this, index);
+        check->setText(caption);
+        connect(check, &QCheckBox::clicked, this, [this, index] { Command(template_.controls[index].id, BN_CLICKED); });
+        return check;
+    }
+    case ControlKind::Edit: {
+        const int id = control.id;
+        if (control.style & kMultiLine) {
+            auto* edit = new QPlainTextEdit(this);
+            edit->setTabChangesFocus(true);
+            edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+            edit->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+            edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            connect(edit, &QPlainTextEdit::textChanged, this, [this, id] { Command(id, EN_CHANGE); });
+            return edit;
+        }
+        auto* edit = new QLineEdit(this);
+        edit->setAlignment(AlignmentOf(control.style));
+        edit->setReadOnly((control.style & kReadOnly) != 0);
+        if (control.style & kDigitsOnly)
+            edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+        connect(edit, &QLineEdit::textChanged, this, [this, id] { Command(id, EN_CHANGE); });
+        return edit;
+    }
+    case ControlKind::ListBox: {
+        auto* list = new QtListBox(this, (control.style & kSorted) != 0);
+        const int id = control.id;
+        connect(list, &QtListBox::selectionChangedByUser, this, [this, id] { Command(id, LBN_SELCHANGE); });
+        return list;
+    }
+    case ControlKind::HScrollBar: {
+        auto* bar = new QtScrollBar(this);
+        const int id = control.id;
+        connect(bar, &QtScrollBar::scrolled, this, [this, id](int code, int position) {
+            SendMessage(WM_HSCROLL, MakeWParam(code, position), id);
+        });
+        return bar;
+    }
+    case ControlKind::UpDown: {
+        auto* upDown = new QtUpDown(this);
+        connect(upDown, &QtUpDown::stepped, this, [this, index](int delta) { Step(index, delta); });
+        return upDown;
+    }
+    }
+    Q_UNREACHABLE();
+    return nullptr;
+}
+
+LRESULT QtDialog::Run(LPARAM param) {
+    if (SendMessage(WM_INITDIALOG, 0, param) != 0) {
+        const std::vector<int> tabs = TabOrder(template_);
+        if (!tabs.empty()) widgets_[tabs.front()]->setFocus(Qt::TabFocusReason);
+    }
+    if (ended_) return result_;
+    const QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+    move(screen->availableGeometry().center() - rect().center());
+    const OwnerBlock ownerBlocked(parentWidget());
+    show();
+    activateWindow();
+    QEventLoop loop;
+    loop_ = &loop;
+    loop.exec(QEventLoop::DialogExec);
+    loop_ = nullptr;
+    hide();
+    if (parentWidget()) parentWidget()->activateWindow();
+    return result_;
+}
+
+LRESULT QtDialog::SendMessage(unsigned message, WPARAM wParam, LPARAM lParam) {
+    return proc_(*this, message, wParam, lParam);
+}
+
+void QtDialog::InvalidateRect() { update(); }
+
+QWidget* QtDialog::ItemWidget(int id) const {
+    for (std::size_t i = 0; i < widgets_.size(); ++i) {
+        if (template_.controls[i].id == id) return widgets_[i];
+    }
+    qWarning("zentil: dialog %d has no control %d", template_.id, id);
+    return nullptr;
+}
+
+int QtDialog::IndexOfWidget(const QObject* widget) const {
+    for (std::size_t i = 0; i < widgets_.size(); ++i) {
+        if (widgets_[i] == widget) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+std::string QtDialog::GetItemText(int id) const {
+    QWidget* widget = ItemWidget(id);
+    QString text;
+    if (auto* line = qobject_cast<QLineEdit*>(widget)) text = line->text();
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) text = plain->toPlainText();
+    else if (auto* button = qobject_cast<QAbstractButton*>(widget)) text = button->text();
+    else if (auto* label = qobject_cast<QLabel*>(widget)) text = label->text();
+    else if (auto* box = qobject_cast<QGroupBox*>(widget)) text = box->title();
+    return text.toStdString();
+}
+
+void QtDialog::SetItemText(int id, std::string_view text) {
+    QWidget* widget = ItemWidget(id);
+    const QString value = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    if (auto* line = qobject_cast<QLineEdit*>(widget)) line->setText(value);
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) {
+        if (plain->toPlainText() != value) plain->setPlainText(value);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) button->setText(value);
+    else if (auto* label = qobject_cast<QLabel*>(widget)) label->setText(value);
+    else if (auto* box = qobject_cast<QGroupBox*>(widget)) box->setTitle(value);
+}
+
+bool QtDialog::IsItemChecked(int id) const {
+    auto* button = qobject_cast<QAbstractButton*>(ItemWidget(id));
+    return button && button->isChecked();
+}
+
+void QtDialog::CheckItem(int id, bool checked) {
+    if (auto* button = qobject_cast<QAbstractButton*>(ItemWidget(id))) button->setChecked(checked);
+}
+
+void QtDialog::EnableItem(int id, bool enabled) {
+    if (QWidget* widget = ItemWidget(id)) widget->setEnabled(enabled);
+}
+
+void QtDialog::SetFocusItem(int id) {
+    if (QWidget* widget = ItemWidget(id)) widget->setFocus(Qt::OtherFocusReason);
+}
+
+void QtDialog::InvalidateItem(int id) {
+    if (QWidget* widget = ItemWidget(id)) widget->update();
+}
+
+void QtDialog::SetUpDownRange(int id, int low, int high) {
+    if (auto* upDown = qobject_cast<QtUpDown*>(ItemWidget(id))) upDown->range = {low, high};
+}
+
+void QtDialog::SetUpDownPos(int id, int position) {
+    const int buddy = BuddyOf(template_, IndexOfWidget(ItemWidget(id)));
+    if (buddy >= 0) SetItemText(template_.controls[buddy].id, std::to_string(position));
+}
+
+int QtDialog::AddListItem(int id, std::string_view text) {
+    auto* list = qobject_cast<QtListBox*>(ItemWidget(id));
+    return list ? list->Add(text) : LB_ERR;
+}
+
+int QtDialog::SelectListItem(int id, std::string_view prefix) {
+    auto* list = qobject_cast<QtListBox*>(ItemWidget(id));
+    return list ? list->Select(prefix) : LB_ERR;
+}
+
+void QtDialog::SetListSelection(int id, int index) {
+    if (auto* list = qobject_cast<QtListBox*>(ItemWidget(id))) list->SetSelection(index);
+}
+
+int QtDialog::GetListSelection(int id) const {
+    auto* list = qobject_cast<QtListBox*>(ItemWidget(id));
+    return list ? list->Selection() : LB_ERR;
+}
+
+std::string QtDialog::GetListItemText(int id, int index) const {
+    auto* list = qobject_cast<QtListBox*>(ItemWidget(id));
+    return list ? list->Text(index) : std::string();
+}
+
+void QtDialog::SetScrollRange(int id, int low, int high) {
+    if (auto* bar = qobject_cast<QtScrollBar*>(ItemWidget(id))) bar->SetRange(low, high);
+}
+
+void QtDialog::SetScrollPos(int id, int position) {
+    if (auto* bar = qobject_cast<QtScrollBar*>(ItemWidget(id))) bar->SetPosition(position);
+}
+
+void QtDialog::Step(int index, int delta) {
+    const int buddy = BuddyOf(template_, index);
+    auto* upDown = static_cast<QtUpDown*>(widgets_[index]);
+    if (buddy < 0 || !upDown->isEnabled()) return;
+    auto* edit = static_cast<QLineEdit*>(widgets_[buddy]);
+    const int position = SteppedPosition(edit->text().toStdString(), upDown->range, delta);
+    const QString text = QString::number(position);
+    if (text == edit->text()) return;
+    edit->setText(text);
+    SendMessage(WM_VSCROLL, MakeWParam(SB_THUMBPOSITION, position), template_.controls[index].id);
+}
+
+void QtDialog::EndDialog(LRESULT result) {
+    ended_ = true;
+    result_ = result;
+    hide();
+    if (loop_) loop_->quit();
+}
+
+bool QtDialog::StaticColor(int id, QColor& color) {
+    const LRESULT answer = SendMessage(WM_CTLCOLORSTATIC, static_cast<WPARAM>(id), 0);
+    if (!IsSolidBrushAnswer(answer)) return false;
+    const COLORREF c = ColorOfAnswer(answer);
+    color = QColor(RedOf(c), GreenOf(c), BlueOf(c));
+    return true;
+}
+
+void QtDialog::Command(int id, int code) {
+    SendMessage(WM_COMMAND, MakeWParam(id, code), 0);
+}
+
+void QtDialog::ClickRadio(int index) {
+    // Checks itself and unchecks the rest of its group, however it was clicked.
+    for (const int member : GroupOf(template_, index)) {
+        if (!IsRadioKind(template_.controls[member].kind)) continue;
+        static_cast<QAbstractButton*>(widgets_[member])->setChecked(member == index);
+    }
+    Command(template_.controls[index].id, BN_CLICKED);
+}
+
+void QtDialog::FocusFromStatic(int index) {
+    const int target = MnemonicFocusTarget(template_, index, [this](int i) {
+        auto* button = qobject_cast<QAbstractButton*>(widgets_[i]);
+        return button && button->isChecked();
+    });
+    if (target < 0) return;
+    widgets_[target]->setFocus(Qt::ShortcutFocusReason);
+    // The box's text is selected, to be typed over, also when the box had the focus already.
+    if (auto* line = qobject_cast<QLineEdit*>(widgets_[target])) line->selectAll();
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(widgets_[target])) plain->selectAll();
+}
+
+void QtDialog::Act(int index) {
+    const ControlKind kind = template_.controls[index].kind;
+    if (kind == ControlKind::Label || kind == ControlKind::GroupBox) {
+        FocusFromStatic(index);
+    } else if (IsButton(kind) && widgets_[index]->isEnabled()) {
+        widgets_[index]->setFocus(Qt::ShortcutFocusReason);
+        static_cast<QAbstractButton*>(widgets_[index])->click();
+    }
+}
+
+void QtDialog::MoveInGroup(int index, bool forward) {
+    int next = index;
+    do {
+        next = NextInGroup(template_, next, forward);
+    } while (next != index && !widgets_[next]->isEnabled());
+    if (next == index) return;
+    widgets_[next]->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    // An arrow onto an automatic radio button checks it, as a click would.
+    if (IsRadioKind(template_.controls[next].kind)) ClickRadio(next);
+}
+
+void QtDialog::PressDefaultButton() {
+    for (QWidget* widget : widgets_) {
+        auto* button = qobject_cast<QPushButton*>(widget);
+        if (button && button->isDefault() && button->isEnabled()) {
+            button->click();
+            return;
+        }
+    }
+}
+
+void QtDialog::paintEvent(QPaintEvent* event) {
+    QDialog::paintEvent(event);
+    if (painted_) return;
+    painted_ = true;
+    // The controls paint in the same pass; the picture is flushed once it ends.
+    QTimer::singleShot(0, this, [this] { dialog_trace::Shown(template_.id); });
+}
+
+void QtDialog::reject() {
+    // Esc and the close box are CANCEL; the procedure decides whether it ends.
+    Command(IDCANCEL, BN_CLICKED);
+}
+
+bool QtDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
+    const int index = IndexOfWidget(watched);
+    if (index < 0) return QDialog::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const ControlTemplate& control = template_.controls[index];
+    const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (plain && IsButton(control.kind)) {
+        switch (key->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Up: MoveInGroup(index, false); return true;
+        case Qt::Key_Right:
+        case Qt::Key_Down: MoveInGroup(index, true); return true;
+        default: break;
+        }
+    }
+    const bool upOrDown = key->key() == Qt::Key_Up || key->key() == Qt::Key_Down;
+    const int upDown = control.kind == ControlKind::Edit ? UpDownOf(template_, index) : -1;
+    if (plain && upOrDown && upDown >= 0) {
+        Step(upDown, key->key() == Qt::Key_Up ? 1 : -1);
+        return true;
+    }
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (plain && enter && control.kind == ControlKind::Edit && (control.style & kMultiLine)) {
+        PressDefaultButton();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void QtDialog::keyPressEvent(QKeyEvent* event) {
+    // A letter that the focused control does not take acts as its mnemonic.
+    const QString text = event->text();
+    const bool plain = (event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == Qt::NoModifier;
+    if (plain && text.size() == 1 && text[0].isLetterOrNumber()) {
+        const int from = IndexOfWidget(focusWidget()) + 1;
+        const int found = FindMnemonic(template_, static_cast<char>(text[0].toLatin1()), from);
+        if (found >= 0) {
+            Act(found);
+            return;
+        }
+    }
+    QDialog::keyPressEvent(event);
+}

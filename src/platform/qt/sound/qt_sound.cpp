@@ -1,0 +1,75 @@
+#include "platform/qt/sound/qt_sound.h"
+
+#include <QDir>
+#include <QLibrary>
+#include <QTemporaryFile>
+
+#include "platform/process/program_files.h"
+#include "platform/qt/sound/qt_sound_thread.h"
+#include "platform/sound/sound_files.h"
+#include "platform/sound/wave.h"
+
+namespace {
+// Runs on the sound thread, which the player then lives on.
+std::unique_ptr<AudioPlayer> LoadPlayerFromModule(std::function<void()> onError) {
+    QLibrary module(QString::fromStdString(AudioModuleFolder()) + '/' + kAudioModuleName);
+    // Never unloaded: the player and Qt Multimedia stay for the rest of the run.
+    if (auto make = reinterpret_cast<MakeAudioPlayerFn>(module.resolve(kMakeAudioPlayer)))
+        return std::unique_ptr<AudioPlayer>(make(std::move(onError)));
+    return nullptr;
+}
+
+std::unique_ptr<AudioPlayer> StartSoundThread(std::function<void()> onError) {
+    return std::make_unique<SoundThreadPlayer>(LoadPlayerFromModule, std::move(onError));
+}
+}  // namespace
+
+QtSound::QtSound() : QtSound(SoundFolders(), StartSoundThread) {}
+
+QtSound::QtSound(std::vector<std::string> folders, PlayerLoader loadPlayer)
+    : folders_(std::move(folders)), loadPlayer_(std::move(loadPlayer)) {}
+
+QtSound::~QtSound() = default;
+
+void QtSound::PlaySound(const std::string& file, SoundMode mode) {
+    StopSound();
+    if (file.empty()) return;
+    loop_ = mode == SoundMode::Loop;
+    const std::string found = FindSoundFile(file, folders_);
+    // A file that is no WAVE would keep the player loading for ever.
+    Start(!found.empty() && IsPlayableWaveFile(found) ? QString::fromStdString(found) : BuiltInBeep());
+}
+
+void QtSound::StopSound() {
+    playing_.clear();
+    if (player_) player_->Stop();
+}
+
+void QtSound::Start(const QString& path) {
+    if (path.isEmpty()) return;
+    playing_ = path;
+    if (!player_ && !playerMissing_) {
+        player_ = loadPlayer_([this] { FallBackOnError(); });
+        playerMissing_ = !player_;  // like a machine without audio: silent, and not searched again
+    }
+    if (player_) player_->Play(path, loop_);
+}
+
+void QtSound::FallBackOnError() {
+    if (playing_.isEmpty()) return;
+    const QString beep = BuiltInBeep();
+    if (playing_ != beep) Start(beep);
+}
+
+QString QtSound::BuiltInBeep() {
+    if (!beep_) {
+        auto file = std::make_unique<QTemporaryFile>(QDir::tempPath() + "/zentil-beep-XXXXXX.wav");
+        const WaveBytes wave = BeepWave();
+        if (!file->open() || file->write(reinterpret_cast<const char*>(wave.data()), static_cast<qint64>(wave.size())) !=
+                                 static_cast<qint64>(wave.size()))
+            return {};
+        file->flush();
+        beep_ = std::move(file);
+    }
+    return beep_->fileName();
+}

@@ -1,0 +1,56 @@
+#include "platform/qt/sound/qt_sound_thread.h"
+
+#include <QMetaObject>
+#include <csignal>
+#include <pthread.h>
+
+SoundThreadPlayer::SoundThreadPlayer(PlayerFactory makePlayer, std::function<void()> onError)
+    : worker_(new QObject), onError_(std::move(onError)) {
+    thread_.setObjectName(QStringLiteral("zentil-sound"));
+    worker_->moveToThread(&thread_);
+    // The worker, and the sound server's threads that it starts, take no
+    // signals: they stay with the GUI thread, whose handlers the program set.
+    sigset_t all, previous;
+    sigfillset(&all);
+    pthread_sigmask(SIG_SETMASK, &all, &previous);
+    thread_.start();
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    OnWorker([this, makePlayer = std::move(makePlayer)] { player_ = makePlayer([this] { ReportError(); }); });
+}
+
+SoundThreadPlayer::~SoundThreadPlayer() {
+    // The player goes on its own thread, after every request before it; the
+    // thread ends itself then, so no request is skipped by an early quit.
+    OnWorker([this] {
+        player_.reset();
+        worker_->deleteLater();  // when the thread finishes
+        QThread::currentThread()->quit();
+    });
+    thread_.wait();
+}
+
+void SoundThreadPlayer::Play(const QString& path, bool loop) {
+    const unsigned request = ++requested_;
+    OnWorker([this, request, path, loop] {
+        served_ = request;
+        if (player_) player_->Play(path, loop);
+    });
+}
+
+void SoundThreadPlayer::Stop() {
+    const unsigned request = ++requested_;
+    OnWorker([this, request] {
+        served_ = request;
+        if (player_) player_->Stop();
+    });
+}
+
+void SoundThreadPlayer::OnWorker(std::function<void()> job) {
+    QMetaObject::invokeMethod(worker_, std::move(job), Qt::QueuedConnection);
+}
+
+void SoundThreadPlayer::ReportError() {
+    QMetaObject::invokeMethod(&owner_, [this, request = served_] {
+        if (request == requested_ && onError_) onError_();
+    }, Qt::QueuedConnection);
+}

@@ -1,0 +1,115 @@
+// The clock window on Qt: a frameless widget whose events become the
+// program's messages. It owns the backing image that every surface draws on
+// and shows that image when Qt paints, so drawing outside a paint reaches the
+// screen as well.
+#pragma once
+
+#include <QBasicTimer>
+#include <QImage>
+#include <QPoint>
+#include <QSize>
+#include <QWidget>
+#include <ctime>
+#include <map>
+#include <memory>
+
+#include "platform/qt/timer/qt_second_ticker.h"
+#include "platform/window.h"
+
+class QtWindow final : public QWidget, public Window {
+    Q_OBJECT
+
+public:
+    explicit QtWindow(WndProc proc);
+    ~QtWindow() override;
+
+    LRESULT SendMessage(unsigned message, WPARAM wParam, LPARAM lParam) override;
+    void PostMessage(unsigned message, WPARAM wParam, LPARAM lParam) override;
+    LRESULT DefWindowProc(unsigned message, WPARAM wParam, LPARAM lParam) override;
+
+    void SetWindowPos(Band band, int x, int y, int cx, int cy) override;
+    void MoveWindow(int x, int y, int cx, int cy) override;
+    Rect GetWindowRect() const override;
+    bool KnowsPosition() const override;
+    Point ClientToScreen(Point client) const override;
+
+    void SetSizingFrame(bool resizable) override;
+    void SetEllipticRegion(int cx, int cy) override;
+    void ClearRegion() override;
+    void SetTaskbarButton(bool shown) override;
+
+    void SetBackgroundColor(COLORREF color) override;
+    COLORREF GetNearestColor(COLORREF color) const override;
+
+    void InvalidateRect() override;
+    void ShowNoActivate() override;
+    void UpdateWindow() override;
+    void SetForegroundWindow() override;
+    void DestroyWindow() override;
+
+    std::unique_ptr<Surface> BeginPaint() override;
+    std::unique_ptr<Surface> GetDC() override;
+
+    bool SetTimer(int id, int periodMs) override;
+    void KillTimer(int id) override;
+
+    void setVisible(bool visible) override;
+
+    bool IsDestroyed() const { return destroyed_; }
+    const QImage& Image() const { return image_; }
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+
+private:
+    void Place(int x, int y, int cx, int cy);
+    void ReportMove();
+    void ReportSize();
+    void ReportOutsideChange();
+    // The backing image at the client size × the current device-pixel ratio.
+    void FitImage();
+    // Asks WM_GETMINMAXINFO for the sizes the user can drag to; returns the
+    // wanted size held to the largest.
+    QSize AskTrackSizes(QSize wanted);
+    void ApplyBand(Band band);
+    // The hit-test result at a screen point, as the procedure answers it.
+    LRESULT HitTest(QPoint global);
+
+    WndProc proc_;
+    QImage image_;  // client size × device-pixel ratio
+    QColor background_{Qt::white};
+    Band band_ = Band::TopMost;
+    bool invalid_ = true;
+    bool destroyed_ = false;
+    bool resizable_ = true;
+    bool taskbarButton_ = true;
+    int placing_ = 0;  // inside SetWindowPos / MoveWindow
+    QPoint reportedPos_;
+    QSize reportedSize_;
+    bool dragging_ = false;  // moving by hand where the window manager cannot
+    // The last left press asked the window manager to move or resize the
+    // window; a release that still reaches the window came before it took
+    // the pointer.
+    bool windowManagerAsked_ = false;
+    QPoint dragOffset_;
+    // A period that divides a second closely ticks on a schedule locked to
+    // the wall clock's seconds (SecondTicker); any other period freely.
+    struct WindowTimer {
+        int periodMs = 0;
+        QBasicTimer free;
+        std::unique_ptr<SecondTicker> locked;
+        void Stop();
+    };
+    std::map<int, WindowTimer> timers_;
+    std::time_t secondToTrace_ = -1;  // drawn by a tick, not yet shown
+};

@@ -1,0 +1,129 @@
+#include "platform/sound/wave.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <numbers>
+
+namespace {
+constexpr int kRate = 16000;
+// Enough of a file to find its format and data chunks behind the usual
+// extra chunks (LIST, fact, bext).
+constexpr std::size_t kHeadBytes = 64 * 1024;
+
+std::uint32_t Le32(const unsigned char* p) {
+    return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+}
+std::uint16_t Le16(const unsigned char* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
+bool Tag(const unsigned char* p, const char* tag) { return std::equal(p, p + 4, tag); }
+
+bool PlayableFormat(const unsigned char* fmt, std::uint32_t size) {
+    if (size < 16) return false;
+    const unsigned format = Le16(fmt), channels = Le16(fmt + 2), bits = Le16(fmt + 14);
+    const std::uint32_t rate = Le32(fmt + 4);
+    const bool pcm = format == 1 || format == 3 || format == 0xfffe;
+    const bool bitsOk = bits == 8 || bits == 16 || bits == 24 || bits == 32;
+    return pcm && bitsOk && channels >= 1 && channels <= 8 && rate > 0;
+}
+
+void Put32(WaveBytes& out, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<unsigned char>(v >> (8 * i)));
+}
+void Put16(WaveBytes& out, std::uint16_t v) {
+    out.push_back(static_cast<unsigned char>(v));
+    out.push_back(static_cast<unsigned char>(v >> 8));
+}
+void PutTag(WaveBytes& out, const char (&tag)[5]) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<unsigned char>(tag[i]));
+}
+
+// Mono 16-bit PCM from samples in [-1, 1].
+WaveBytes EncodeWave(const std::vector<double>& samples) {
+    const auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
+    WaveBytes out;
+    out.reserve(44 + dataBytes);
+    PutTag(out, "RIFF");
+    Put32(out, 36 + dataBytes);
+    PutTag(out, "WAVE");
+    PutTag(out, "fmt ");
+    Put32(out, 16);
+    Put16(out, 1);  // PCM
+    Put16(out, 1);  // mono
+    Put32(out, kRate);
+    Put32(out, kRate * 2);
+    Put16(out, 2);
+    Put16(out, 16);
+    PutTag(out, "data");
+    Put32(out, dataBytes);
+    for (double s : samples) {
+        const auto v = static_cast<std::int16_t>(std::lround(std::clamp(s, -1.0, 1.0) * 32767));
+        Put16(out, static_cast<std::uint16_t>(v));
+    }
+    return out;
+}
+
+double Seconds(std::size_t i) { return static_cast<double>(i) / kRate; }
+}  // namespace
+
+bool IsPlayableWave(const unsigned char* data, std::size_t size) {
+    if (size < 12 || !Tag(data, "RIFF") || !Tag(data + 8, "WAVE")) return false;
+    bool format = false;
+    std::size_t at = 12;
+    while (at + 8 <= size) {
+        const std::uint32_t chunk = Le32(data + at + 4);
+        const unsigned char* body = data + at + 8;
+        if (Tag(data + at, "fmt ")) {
+            if (at + 8 + std::min<std::uint32_t>(chunk, 16) > size) return false;
+            format = PlayableFormat(body, chunk);
+            if (!format) return false;
+        } else if (Tag(data + at, "data")) {
+            return format && chunk > 0;
+        }
+        if (chunk > size) return false;  // also keeps the sum below from wrapping
+        at += 8 + chunk + (chunk & 1);
+    }
+    return false;
+}
+
+bool IsPlayableWaveFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    WaveBytes head(kHeadBytes);
+    in.read(reinterpret_cast<char*>(head.data()), static_cast<std::streamsize>(head.size()));
+    return IsPlayableWave(head.data(), static_cast<std::size_t>(in.gcount()));
+}
+
+WaveBytes BeepWave() {
+    constexpr double kTone = 2000, kBeep = 0.12, kPause = 0.13, kFade = 0.005;
+    std::vector<double> samples(static_cast<std::size_t>((kBeep + kPause) * kRate));
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        const double t = Seconds(i);
+        if (t >= kBeep) break;
+        const double edge = std::min({1.0, t / kFade, (kBeep - t) / kFade});
+        samples[i] = 0.6 * edge * std::sin(2 * std::numbers::pi * kTone * t);
+    }
+    return EncodeWave(samples);
+}
+
+WaveBytes BellWave() {
+    // Partials of a struck bell relative to its strike tone, with their
+    // strength and how fast each dies away (per second).
+    struct Partial {
+        double ratio, gain, decay;
+    };
+    constexpr Partial kPartials[] = {{0.5, 0.5, 1.2}, {1.0, 1.0, 2.0},  {1.19, 0.6, 2.6}, {1.5, 0.4, 3.2},
+                                     {2.0, 0.5, 3.8}, {2.52, 0.3, 5.0}, {3.0, 0.2, 6.5}};
+    constexpr double kStrike = 880, kLength = 1.6, kAttack = 0.002;
+    std::vector<double> samples(static_cast<std::size_t>(kLength * kRate));
+    double peak = 0;
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        const double t = Seconds(i);
+        double s = 0;
+        for (const Partial& p : kPartials) s += p.gain * std::exp(-p.decay * t) * std::sin(2 * std::numbers::pi * kStrike * p.ratio * t);
+        samples[i] = s * std::min(1.0, t / kAttack) * std::min(1.0, (kLength - t) / 0.05);
+        peak = std::max(peak, std::abs(samples[i]));
+    }
+    for (double& s : samples) s *= 0.8 / peak;
+    return EncodeWave(samples);
+}
