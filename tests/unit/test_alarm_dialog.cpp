@@ -157,6 +157,29 @@ TEST_F(AlarmDialogTest, HoursAndMinutesAreCheckedInTheFormOfTheClock) {
     }
 }
 
+// Every stored hour is shown so that a plain OK keeps it: in the 12-hour
+// form 0 is AM 0, 11 AM 11, 12 PM 0, 23 PM 11.
+TEST_F(AlarmDialogTest, EveryHourSurvivesAPlainOkInBothForms) {
+    for (const bool twelveHour : {false, true}) {
+        for (std::int32_t hour = 0; hour < 24; ++hour) {
+            SCOPED_TRACE(testing::Message() << (twelveHour ? "12h" : "24h") << " hour " << hour);
+            Settings.f12h = twelveHour ? 1 : 0;
+            Settings.aAlarm[0].nAlarmHour = hour;
+            p.modal.boxes.clear();
+            Open([&](ScriptedDialog& dlg) {
+                const std::int32_t shown = twelveHour ? hour % 12 : hour;
+                EXPECT_EQ(dlg.GetItemText(IDC_ALARM_HOUR), std::to_string(shown));
+                EXPECT_EQ(dlg.IsItemChecked(IDC_ALARM_PM), hour >= 12);
+                EXPECT_EQ(dlg.IsItemChecked(IDC_ALARM_AM), hour < 12);
+                dlg.Click(IDOK);
+                EXPECT_TRUE(dlg.ended);
+            });
+            EXPECT_TRUE(Refusals().empty());
+            EXPECT_EQ(Settings.aAlarm[0].nAlarmHour, hour);
+        }
+    }
+}
+
 TEST_F(AlarmDialogTest, TheRefusalIsAnExclamationBoxOwnedByTheDialog) {
     Open([&](ScriptedDialog& dlg) {
         dlg.Type(IDC_ALARM_HOUR, "24");
