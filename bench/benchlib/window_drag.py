@@ -19,68 +19,56 @@ import sys
 import tempfile
 import time
 
+from .dialogs import _wait, _xdotool
+
 MOVES = 60
 SECONDS = 1.0
 
 
-def _xdotool(env, *args):
-    return subprocess.run(["xdotool", *args], env=env, capture_output=True, text=True)
-
-
-def _wait(condition, seconds=10.0):
-    deadline = time.time() + seconds
-    while time.time() < deadline:
-        value = condition()
-        if value:
-            return value
-        time.sleep(0.05)
-    raise RuntimeError("timed out")
-
-
-def _geometry(env, window):
-    out = _xdotool(env, "getwindowgeometry", "--shell", window).stdout
+def _geometry(session, window):
+    out = _xdotool(session, "getwindowgeometry", "--shell", window).stdout
     values = dict(line.split("=", 1) for line in out.splitlines() if "=" in line)
     return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
 
 
-def _face_drag(env, window):
-    x, y, w, h = _geometry(env, window)
+def _face_drag(session, window):
+    x, y, w, h = _geometry(session, window)
     px, py = x + w // 2, y + h // 2
-    _xdotool(env, "mousemove", str(px), str(py))
+    _xdotool(session, "mousemove", str(px), str(py))
     time.sleep(0.2)
-    _xdotool(env, "mousedown", "1")
+    _xdotool(session, "mousedown", "1")
     time.sleep(0.3)  # the window manager takes the pointer
     for step in range(1, MOVES + 1):
-        _xdotool(env, "mousemove", str(px + 4 * step), str(py + 2 * step))
+        _xdotool(session, "mousemove", str(px + 4 * step), str(py + 2 * step))
         time.sleep(SECONDS / MOVES)
-    _xdotool(env, "mouseup", "1")
+    _xdotool(session, "mouseup", "1")
 
 
-def _window_steps(env, window):
-    x, y, _, _ = _geometry(env, window)
+def _window_steps(session, window):
+    x, y, _, _ = _geometry(session, window)
     for step in range(1, MOVES + 1):
-        _xdotool(env, "windowmove", window, str(x - 4 * step), str(y - 2 * step))
+        _xdotool(session, "windowmove", window, str(x - 4 * step), str(y - 2 * step))
         time.sleep(SECONDS / MOVES)
 
 
 MOVERS = [("face drag", _face_drag), ("60 steps", _window_steps)]
 
 
-def _count_writes(env, clock, window, mover, folder):
+def _count_writes(session, clock, window, mover, folder):
     """(writes, moved by (dx, dy), the file holds the final place)."""
-    start = _geometry(env, window)
+    start = _geometry(session, window)
     trace = os.path.join(folder, "renames")
     strace = subprocess.Popen(["strace", "-f", "-qq", "-e", "trace=rename,renameat,renameat2",
                                "-o", trace, "-p", str(clock.pid)],
                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     time.sleep(0.5)  # attached
-    mover(env, window)
+    mover(session, window)
     time.sleep(1.5)
     strace.terminate()
     strace.wait()
     with open(trace) as f:
         writes = sum(1 for line in f if "Zentil.ini" in line and line.rstrip().endswith("= 0"))
-    placed = _geometry(env, window)
+    placed = _geometry(session, window)
     with open(os.path.join(folder, "zentil", "Zentil.ini")) as f:
         text = f.read()
     held = f"xWindowOrg={placed[0]}\n" in text and f"yWindowOrg={placed[1]}\n" in text
@@ -96,14 +84,13 @@ def measure(session, binary):
         # No escape, so the pointer can reach the face without Shift.
         with open(os.path.join(config, "zentil", "Zentil.ini"), "w") as f:
             f.write("[Window]\nxWindowOrg=300\nyWindowOrg=300\n[Format]\nnWindowMove=0\n")
-        env = dict(session.env, XDG_CONFIG_HOME=config)
         clock = session.start([binary], {"XDG_CONFIG_HOME": config})
         try:
-            window = _wait(lambda: (_xdotool(env, "search", "--onlyvisible", "--pid", str(clock.pid),
+            window = _wait(lambda: (_xdotool(session, "search", "--onlyvisible", "--pid", str(clock.pid),
                                              "--name", "^Zentil$").stdout.split() or [None])[0])
             time.sleep(1.0)  # start-up's writes are done
             for name, mover in MOVERS:
-                results.append((name, MOVES, *_count_writes(env, clock, window, mover, config)))
+                results.append((name, MOVES, *_count_writes(session, clock, window, mover, config)))
         finally:
             session.stop(clock)
     return results
