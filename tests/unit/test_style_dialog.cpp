@@ -237,5 +237,5 @@ TEST(StyleDialog, StaysEnabledBesideTheAnalogClockDialogWhichCannotOpenTwice) {
     });
     EXPECT_EQ(a.p.modal.dialogsRun, (std::vector<int>{116, 119}));
     EXPECT_EQ(Settings.nSecLength, 75);
-    EXPECT_EQ(AnalogSnapshot.nSecLength, 75);
+    EXPECT_EQ(AnalogSnapshot.taken().nSecLength, 75);
 }
