@@ -11,6 +11,8 @@
 #include "events/tick_state.h"
 #include "res/context_menu.h"
 #include "support/tick_driver.h"
+#include "support/dialog_workout.h"
+#include "support/settings_differences.h"
 
 namespace {
 using Call = ScriptedSound::Call;
@@ -380,4 +382,24 @@ TEST_F(AlarmDialogTest, TheHourFormIsTheOneTheDialogOpenedWith) {
         dlg.Click(IDOK);
     });
     EXPECT_EQ(Settings.aAlarm[0].nAlarmHour, 20) << "8 PM, not 8";
+}
+
+// Every control of one alarm changed, then CANCEL, for each alarm and in
+// both hour forms: the whole record is as it was.
+TEST_F(AlarmDialogTest, CancelAfterEveryControlOfAnAlarmChangedPutsTheWholeRecordBack) {
+    for (const std::int32_t twelveHour : {0, 1}) {
+        Settings.f12h = twelveHour;
+        for (int alarm = 0; alarm < 10; ++alarm) {
+            SCOPED_TRACE(testing::Message() << "f12h " << twelveHour << " alarm " << alarm);
+            Settings.aAlarm[alarm].nAlarmHour = 13;  // PM in the 12-hour form
+            const SettingsRecord before = Settings;
+            Open([&](ScriptedDialog& dlg) {
+                dlg.Click(IDC_ALARM_BUTTON0 + alarm);
+                ChangeEveryControl(dlg, alarm % 9 + 1);
+                dlg.Click(IDC_ALARM_TEST);  // stores the file at once
+                dlg.PressEsc();
+            });
+            EXPECT_EQ(SettingsDifferences(before, Settings), std::vector<std::string>{});
+        }
+    }
 }
