@@ -141,6 +141,7 @@ void LoadSettings(Window& window) {
         if (field.kind == FieldKind::BackColour) {
             COLORREF& colour = *std::get<COLORREF*>(field.target);
             colour = window.GetNearestColor(colour);
+            // The run's first write: no failure before it can make it write every field half loaded.
             Write({{field.section, field.key, ColourText(colour)}});
         }
     }
