@@ -102,16 +102,22 @@ std::vector<Command> Clicks(std::initializer_list<int> ids) {
     return out;
 }
 
+// The dialog of the template, initialised, shown and active; no clicks recorded yet.
+std::unique_ptr<QtDialog> ShowActive(const DialogTemplate& t, DlgProc proc) {
+    EnsureWidgetsApp();
+    gCommands.clear();
+    auto dialog = std::make_unique<QtDialog>(t, nullptr, proc);
+    dialog->SendMessage(WM_INITDIALOG, 0, 0);
+    dialog->show();
+    dialog->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    return dialog;
+}
+
 class QtTimerDialog : public testing::Test {
 protected:
     void SetUp() override {
-        EnsureWidgetsApp();
-        gCommands.clear();
-        dialog = std::make_unique<QtDialog>(kTimerDialog, nullptr, Recorder);
-        dialog->SendMessage(WM_INITDIALOG, 0, 0);
-        dialog->show();
-        dialog->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+        dialog = ShowActive(kTimerDialog, Recorder);
         control(IDOK)->setFocus();
     }
     QWidget* control(int id) const { return dialog->Control(IndexOf(id)); }
@@ -414,15 +420,7 @@ bool IsButtonKind(ControlKind kind) {
 
 class QtKeyboardOnEveryTemplate : public testing::TestWithParam<const DialogTemplate*> {
 protected:
-    void SetUp() override {
-        EnsureWidgetsApp();
-        gCommands.clear();
-        dialog = std::make_unique<QtDialog>(t, nullptr, Listener);
-        dialog->SendMessage(WM_INITDIALOG, 0, 0);
-        dialog->show();
-        dialog->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
-    }
+    void SetUp() override { dialog = ShowActive(t, Listener); }
     int Focused() const {
         for (std::size_t i = 0; i < t.controls.size(); ++i)
             if (dialog->Control(static_cast<int>(i))->hasFocus()) return static_cast<int>(i);
