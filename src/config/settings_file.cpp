@@ -82,6 +82,11 @@ const SettingField* FieldAt(const void* target) {
     return nullptr;
 }
 
+// A write that failed left fields unsaved that no later write of a few keys
+// would bring back: until one works, the rectangle's writes write every
+// field. The failure is told once, when it begins.
+bool saveFailed = false;
+
 std::vector<ProfileEntry> EveryEntry() {
     std::vector<ProfileEntry> entries;
     for (const SettingField* field : SettingFieldsInSaveOrder())
@@ -89,21 +94,19 @@ std::vector<ProfileEntry> EveryEntry() {
     return entries;
 }
 
+// The four Window keys; every field while an earlier write's fields are unsaved.
 std::vector<ProfileEntry> RectEntries() {
+    if (saveFailed) return EveryEntry();
     std::vector<ProfileEntry> entries;
     for (const int* value : {&Settings.xWindowOrg, &Settings.yWindowOrg, &Settings.xWindowSize, &Settings.yWindowSize})
         if (const SettingField* field = FieldAt(value)) entries.push_back({field->section, field->key, Encode(*field)});
     return entries;
 }
 
-// A write that failed left fields unsaved that no later write of a few keys
-// would bring back: until one works, every write writes every field. The
-// failure is told once, when it begins.
-bool saveFailed = false;
-
+// Only a write of every field makes up for one that failed.
 void Write(const std::vector<ProfileEntry>& entries) {
-    if (WritePrivateProfileEntries(saveFailed ? EveryEntry() : entries, kSettingsFileName)) {
-        saveFailed = false;
+    if (WritePrivateProfileEntries(entries, kSettingsFileName)) {
+        if (entries.size() == SettingFields().size()) saveFailed = false;
         return;
     }
     const int error = errno;
@@ -141,7 +144,6 @@ void LoadSettings(Window& window) {
         if (field.kind == FieldKind::BackColour) {
             COLORREF& colour = *std::get<COLORREF*>(field.target);
             colour = window.GetNearestColor(colour);
-            // The run's first write: no failure before it can make it write every field half loaded.
             Write({{field.section, field.key, ColourText(colour)}});
         }
     }
