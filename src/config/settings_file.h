@@ -3,7 +3,7 @@
 //
 // A write that fails loses nothing: the settings stay in memory, standard
 // error is told once which file could not be written and why, and the next
-// write (the next save of any kind) writes every field.
+// save (of the rectangle, or SaveSettings) writes every field.
 #pragma once
 
 #include "platform/window.h"
