@@ -236,6 +236,7 @@ def clock_extras(clock):
         ]
     lines += font_dialog_section(clock)
     lines += color_drag_section(clock)
+    lines += drag_writes_section(clock)
     micro = clock.results.get("micro")
     if micro:
         lines += [f"## {clock.name}: one tick on the real drawing surface (offscreen)", "",
@@ -283,6 +284,24 @@ def color_drag_section(clock):
         "picture. The first size is the one the default settings give.",
         ["window", "steps", "median ms", "worst ms"],
         [f"| {size} | {count} | {median:.2f} | {worst:.2f} |" for size, count, median, worst in steps])
+
+
+def drag_writes_section(clock):
+    moves = clock.results.get("drag_writes")
+    if not moves:
+        return []
+    return _section(
+        f"{clock.name}: settings writes of a one-second move of the window",
+        "`bench/benchlib/window_drag.py`: renames of the settings file (each one whole replacement with "
+        "fsync) counted by strace on the clock from the move's start to 1.5 s after its end. \"face drag\": "
+        "the left button pressed on the face and the pointer moved 60 times in one second under openbox, "
+        "which tells the window its place only when the move ends; \"60 steps\": the window moved 60 times "
+        "in one second by xdotool, as a window manager that reports every step of its move makes the "
+        "window hear of each. The rectangle is written at the first change and then at most once a 300 ms "
+        "period; before that it was written at every step (60 writes for the 60 steps).",
+        ["move", "steps", "writes", "file holds the final place"],
+        [f"| {name} | {steps} | {writes} | {'yes' if held else 'no'} |"
+         for name, steps, writes, _, held in moves])
 
 
 def write_dialogs(path, clock):

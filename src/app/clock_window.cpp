@@ -35,6 +35,7 @@ void OnCreate(Window& window) {
 
 void OnDestroy(Window& window) {
     SaveSettings();
+    StopDeferredRectWrites(window);
     window.KillTimer(1);
     TheDesktop().PostQuitMessage(0);
 }
@@ -112,7 +113,10 @@ LRESULT ClockWndProc(Window& window, unsigned message, WPARAM wParam, LPARAM lPa
         if (RunMenuCommand(window, wParam)) return 0;
         return window.DefWindowProc(message, wParam, lParam);
     case WM_TIMER:
-        ClockTick(window);
+        if (wParam == kRectWriteTimer)
+            WriteDeferredWindowRect(window);
+        else
+            ClockTick(window);
         return 0;
     case WM_MOUSEMOVE:
         EscapeFromPointer(window, wParam);

@@ -1,5 +1,7 @@
 #include "config/settings.h"
 
+#include "config/settings_file.h"
+
 namespace {
 SettingsRecord ProgramStartSettings() {
     SettingsRecord s{};
@@ -11,7 +13,10 @@ SettingsRecord ProgramStartSettings() {
 
 SettingsRecord Settings = ProgramStartSettings();
 
-void ResetSettingsToProgramStart() { Settings = ProgramStartSettings(); }
+void ResetSettingsToProgramStart() {
+    Settings = ProgramStartSettings();
+    ResetSettingsWrites();
+}
 
 std::int32_t& AlarmWeekday(AlarmSlot& a, int wday) {
     std::int32_t* const days[7] = {&a.fAlarmSu, &a.fAlarmMo, &a.fAlarmTu, &a.fAlarmWe,

@@ -71,5 +71,6 @@ struct SettingsRecord {
 extern SettingsRecord Settings;
 
 // The state at program start: every field zero and every text empty, except
-// fDigitalDate and fDigitalTime, which are 1.
+// fDigitalDate and fDigitalTime, which are 1; and nothing waiting to be
+// written to the settings file.
 void ResetSettingsToProgramStart();

@@ -1,5 +1,6 @@
 #include "config/settings_file.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <type_traits>
@@ -81,6 +82,48 @@ const SettingField* FieldAt(const void* target) {
     return nullptr;
 }
 
+// A write that failed left fields unsaved that no later write of a few keys
+// would bring back: until one works, the rectangle's writes write every
+// field. The failure is told once, when it begins.
+bool saveFailed = false;
+
+std::vector<ProfileEntry> EveryEntry() {
+    std::vector<ProfileEntry> entries;
+    for (const SettingField* field : SettingFieldsInSaveOrder())
+        entries.push_back({field->section, field->key, Encode(*field)});
+    return entries;
+}
+
+// The four Window keys; every field while an earlier write's fields are unsaved.
+std::vector<ProfileEntry> RectEntries() {
+    if (saveFailed) return EveryEntry();
+    std::vector<ProfileEntry> entries;
+    for (const int* value : {&Settings.xWindowOrg, &Settings.yWindowOrg, &Settings.xWindowSize, &Settings.yWindowSize})
+        if (const SettingField* field = FieldAt(value)) entries.push_back({field->section, field->key, Encode(*field)});
+    return entries;
+}
+
+// Only a write of every field makes up for one that failed.
+void Write(const std::vector<ProfileEntry>& entries) {
+    if (WritePrivateProfileEntries(entries, kSettingsFileName)) {
+        if (entries.size() == SettingFields().size()) saveFailed = false;
+        return;
+    }
+    const int error = errno;
+    if (!saveFailed)
+        std::fprintf(stderr, "zentil: cannot save the settings to %s: %s\n", SettingsFilePath().c_str(),
+                     std::strerror(error));
+    saveFailed = true;
+}
+
+// A rectangle that keeps changing (a drag, a resize by the frame) is written
+// at most once a kRectWriteMs: the first change after a quiet spell at once,
+// the later ones when the timer comes. The period does not divide a second,
+// so the window's every tick arrives (see Window::SetTimer).
+constexpr int kRectWriteMs = 300;
+bool rectTimerRunning = false;
+bool rectUnwritten = false;
+
 void SetCharSets() {
     Settings.lf.lfCharSet = 1;
     Settings.lfDial.lfCharSet = 1;
@@ -101,7 +144,7 @@ void LoadSettings(Window& window) {
         if (field.kind == FieldKind::BackColour) {
             COLORREF& colour = *std::get<COLORREF*>(field.target);
             colour = window.GetNearestColor(colour);
-            WritePrivateProfileString(field.section, field.key, ColourText(colour), kSettingsFileName);
+            Write({{field.section, field.key, ColourText(colour)}});
         }
     }
     SetCharSets();
@@ -120,10 +163,8 @@ void ApplyDefaultSettings() {
 }
 
 void SaveSettings() {
-    std::vector<ProfileEntry> entries;
-    for (const SettingField* field : SettingFieldsInSaveOrder())
-        entries.push_back({field->section, field->key, Encode(*field)});
-    WritePrivateProfileEntries(entries, kSettingsFileName);
+    rectUnwritten = false;
+    Write(EveryEntry());
 }
 
 void SaveWindowRect(Window& window, int& x, int& y, int& cx, int& cy) {
@@ -135,10 +176,32 @@ void SaveWindowRect(Window& window, int& x, int& y, int& cx, int& cy) {
     }
     cx = rect.right - rect.left;
     cy = rect.bottom - rect.top;
-    std::vector<ProfileEntry> entries;
-    for (const int* value : {&x, &y, &cx, &cy})
-        if (const SettingField* field = FieldAt(value)) entries.push_back({field->section, field->key, Encode(*field)});
-    WritePrivateProfileEntries(entries, kSettingsFileName);
+    if (rectTimerRunning) {
+        rectUnwritten = true;
+        return;
+    }
+    Write(RectEntries());
+    rectTimerRunning = window.SetTimer(kRectWriteTimer, kRectWriteMs);
+}
+
+void WriteDeferredWindowRect(Window& window) {
+    if (rectUnwritten) {
+        rectUnwritten = false;
+        Write(RectEntries());
+        return;
+    }
+    StopDeferredRectWrites(window);
+}
+
+void StopDeferredRectWrites(Window& window) {
+    window.KillTimer(kRectWriteTimer);
+    rectTimerRunning = false;
+}
+
+void ResetSettingsWrites() {
+    saveFailed = false;
+    rectTimerRunning = false;
+    rectUnwritten = false;
 }
 
 int ReadIconDisplay() {

@@ -9,7 +9,7 @@
 #include "face/hands.h"
 #include "res/dialog_templates.h"
 
-AnalogSettings AnalogSnapshot;
+SettingsSnapshot AnalogSnapshot({{"Hand"}, {"Dial"}});
 
 namespace {
 
@@ -37,28 +37,8 @@ bool filling = false;
 
 void RepaintClock(Dialog& dialog) { dialog.GetOwner()->InvalidateRect(); }
 
-// The dialog's settings from one record into the other; the snapshot names them as the settings do.
-template <typename To, typename From>
-void CopyAnalogFields(To& to, const From& from) {
-    to.nHandStyle = from.nHandStyle;
-    to.nBossLength = from.nBossLength;
-    to.nHourLength = from.nHourLength;
-    to.nHourWidth = from.nHourWidth;
-    to.nMinLength = from.nMinLength;
-    to.nMinWidth = from.nMinWidth;
-    to.nSecLength = from.nSecLength;
-    to.nSecWidth = from.nSecWidth;
-    to.nDialStyle = from.nDialStyle;
-    to.nPointSize = from.nPointSize;
-    to.nDialSize = from.nDialSize;
-}
-
-void TakeSnapshot() { CopyAnalogFields(AnalogSnapshot, Settings); }
-
-void RestoreSnapshot() { CopyAnalogFields(Settings, AnalogSnapshot); }
-
 void OnInit(Dialog& dialog) {
-    TakeSnapshot();
+    AnalogSnapshot.Take();
     for (int style = 0; style < 4; ++style) dialog.CheckItem(kHandStyleIds[style], Settings.nHandStyle == style);
     dialog.CheckItem(IDC_POINT, Settings.nDialStyle == 0);
     dialog.CheckItem(IDC_NUMBER, Settings.nDialStyle == 1);
@@ -97,7 +77,7 @@ void OnCommand(Dialog& dialog, WPARAM command) {
     case IDC_FONT: OpenFontDialog(*dialog.GetOwner(), Settings.lfDial); break;
     case IDOK: dialog.EndDialog(0); break;
     case IDCANCEL:
-        RestoreSnapshot();
+        AnalogSnapshot.Restore();
         BuildSecondTips();
         dialog.EndDialog(0);
         RepaintClock(dialog);

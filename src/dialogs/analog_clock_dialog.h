@@ -5,14 +5,11 @@
 
 #include <cstdint>
 
+#include "config/settings_snapshot.h"
 #include "platform/dialog/dialog.h"
 
-struct AnalogSettings {
-    std::int32_t nHandStyle, nBossLength, nHourLength, nHourWidth, nMinLength, nMinWidth;
-    std::int32_t nSecLength, nSecWidth, nDialStyle, nPointSize, nDialSize;
-};
-// What CANCEL writes back, taken at every opening.
-extern AnalogSettings AnalogSnapshot;
+// What CANCEL writes back, taken at every opening: the Hand and Dial sections.
+extern SettingsSnapshot AnalogSnapshot;
 
 // Opens the dialog owned by the clock window and returns when it is closed.
 void OpenAnalogClockDialog(WindowHandle& clock);

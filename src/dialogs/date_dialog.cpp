@@ -1,11 +1,9 @@
 #include "dialogs/date_dialog.h"
 
-#include <cstring>
-
 #include "config/settings.h"
 #include "res/dialog_templates.h"
 
-DateSettings DateSnapshot;
+SettingsSnapshot DateSnapshot({{"Date"}});
 
 namespace {
 
@@ -43,31 +41,6 @@ constexpr RadioValue kRadios[] = {
 // The clock window owns the Style dialog, which owns this one.
 void RepaintClock(Dialog& dialog) { dialog.GetOwner()->GetOwner()->InvalidateRect(); }
 
-template <std::size_t N>
-void CopyField(char (&to)[N], const char (&from)[N]) {
-    std::memcpy(to, from, N);
-}
-
-// The dialog's settings from one record into the other; the snapshot names them as the settings do.
-template <typename To, typename From>
-void CopyDateFields(To& to, const From& from) {
-    to.nDateOrder1 = from.nDateOrder1;
-    to.nDateOrder2 = from.nDateOrder2;
-    to.nDateOrder3 = from.nDateOrder3;
-    CopyField(to.szDateSeparater12, from.szDateSeparater12);
-    CopyField(to.szDateSeparater23, from.szDateSeparater23);
-    to.nDateFormatYear = from.nDateFormatYear;
-    to.nDateFormatMonth = from.nDateFormatMonth;
-    to.nDateFormatDay = from.nDateFormatDay;
-    to.nDateFormatWeek = from.nDateFormatWeek;
-    to.nDateYearDiff = from.nDateYearDiff;
-    CopyField(to.szDateYearInitialLetter, from.szDateYearInitialLetter);
-}
-
-void TakeSnapshot() { CopyDateFields(DateSnapshot, Settings); }
-
-void RestoreSnapshot() { CopyDateFields(Settings, DateSnapshot); }
-
 // Initial and Constant belong to the Japanese year form; greyed, they keep their text.
 void EnableEraFields(Dialog& dialog) {
     const bool japanese = Settings.nDateFormatYear == 1;
@@ -76,7 +49,7 @@ void EnableEraFields(Dialog& dialog) {
 }
 
 void OnInit(Dialog& dialog) {
-    TakeSnapshot();
+    DateSnapshot.Take();
     for (const RadioValue& radio : kRadios) dialog.CheckItem(radio.id, Settings.*radio.setting == radio.value);
     SetDlgItemText(dialog, IDC_SEPARATER12, Settings.szDateSeparater12);
     SetDlgItemText(dialog, IDC_SEPARATER23, Settings.szDateSeparater23);
@@ -111,7 +84,7 @@ void OnCommand(Dialog& dialog, WPARAM command) {
         break;
     case IDCANCEL:
         dialog.EndDialog(0);
-        RestoreSnapshot();
+        DateSnapshot.Restore();
         break;
     default: break;  // typing in a field applies nothing
     }

@@ -3,20 +3,11 @@
 // fields on APPLY and OK; CANCEL puts back the eleven settings it found.
 #pragma once
 
-#include <cstdint>
-
+#include "config/settings_snapshot.h"
 #include "platform/dialog/dialog.h"
 
-struct DateSettings {
-    std::int32_t nDateOrder1, nDateOrder2, nDateOrder3;
-    char szDateSeparater12[8];
-    char szDateSeparater23[8];
-    std::int32_t nDateFormatYear, nDateFormatMonth, nDateFormatDay, nDateFormatWeek;
-    std::int32_t nDateYearDiff;
-    char szDateYearInitialLetter[8];
-};
-// What CANCEL writes back, taken at every opening.
-extern DateSettings DateSnapshot;
+// What CANCEL writes back, taken at every opening: the Date section.
+extern SettingsSnapshot DateSnapshot;
 
 // Opens the dialog owned by the Style dialog and returns when it is closed.
 void OpenDateDialog(Dialog& style);

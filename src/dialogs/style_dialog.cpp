@@ -13,7 +13,10 @@
 #include "face/layout.h"
 #include "res/dialog_templates.h"
 
-StyleSettings StyleSnapshot;
+SettingsSnapshot StyleSnapshot({{"Format"},
+                                {"Window", "xWindowSize"},
+                                {"Window", "yWindowSize"},
+                                {"Window", "fRoundWindow"}});
 
 namespace {
 
@@ -57,27 +60,6 @@ Window* clockWindow = nullptr;
 
 void RepaintClock() { clockWindow->InvalidateRect(); }
 
-// The dialog's settings from one record into the other; the snapshot names them as the settings do.
-template <typename To, typename From>
-void CopyStyleFields(To& to, const From& from) {
-    to.f12h = from.f12h;
-    to.fSecAnalog = from.fSecAnalog;
-    to.fSecDigital = from.fSecDigital;
-    to.nWindowMove = from.nWindowMove;
-    to.fTopMost = from.fTopMost;
-    to.fDigitalDate = from.fDigitalDate;
-    to.fDigitalTime = from.fDigitalTime;
-    to.fAnalogTime = from.fAnalogTime;
-    to.xWindowSize = from.xWindowSize;
-    to.yWindowSize = from.yWindowSize;
-    to.nIconDisplay = from.nIconDisplay;
-    to.fRoundWindow = from.fRoundWindow;
-}
-
-void TakeSnapshot() { CopyStyleFields(StyleSnapshot, Settings); }
-
-void RestoreSnapshot() { CopyStyleFields(Settings, StyleSnapshot); }
-
 bool Flag(std::int32_t value) { return value != 0; }
 
 void CheckComponentBoxes(Dialog& dialog) {
@@ -87,7 +69,7 @@ void CheckComponentBoxes(Dialog& dialog) {
 }
 
 void OnInit(Dialog& dialog) {
-    TakeSnapshot();
+    StyleSnapshot.Take();
     for (const RadioValue& radio : kRadios) dialog.CheckItem(radio.id, Settings.*radio.setting == radio.value);
     // Any non-zero f12h is the 12-hour form.
     dialog.CheckItem(IDC_12H, Flag(Settings.f12h));
@@ -102,7 +84,7 @@ void OnInit(Dialog& dialog) {
 
 void OnCancel(Dialog& dialog) {
     Window& clock = *clockWindow;
-    RestoreSnapshot();
+    StyleSnapshot.Restore();
     dialog.EndDialog(0);
     BuildTimeFormat();
     clock.MoveWindow(Settings.xWindowOrg, Settings.yWindowOrg, Settings.xWindowSize, Settings.yWindowSize);
@@ -128,9 +110,10 @@ void OnRoundWindow(Dialog& dialog) {
     ApplyWindowShape(clock);
     if (Settings.fRoundWindow == 0) {
         // Back to the components the dialog opened with.
-        Settings.fDigitalDate = StyleSnapshot.fDigitalDate;
-        Settings.fAnalogTime = StyleSnapshot.fAnalogTime;
-        Settings.fDigitalTime = StyleSnapshot.fDigitalTime;
+        const SettingsRecord& opened = StyleSnapshot.taken();
+        Settings.fDigitalDate = opened.fDigitalDate;
+        Settings.fAnalogTime = opened.fAnalogTime;
+        Settings.fDigitalTime = opened.fDigitalTime;
         CheckComponentBoxes(dialog);
         EnableStyleControls(dialog);
         FitWindowHeight(clock);

@@ -3,19 +3,13 @@
 // control acts on the clock at once; CANCEL puts back what it found.
 #pragma once
 
-#include <cstdint>
-
+#include "config/settings_snapshot.h"
 #include "platform/dialog/dialog.h"
 #include "platform/window.h"
 
-// What CANCEL writes back, taken at every opening.
-struct StyleSettings {
-    std::int32_t f12h, fSecAnalog, fSecDigital, nWindowMove, fTopMost;
-    std::int32_t fDigitalDate, fDigitalTime, fAnalogTime;
-    std::int32_t xWindowSize, yWindowSize;
-    std::int32_t nIconDisplay, fRoundWindow;
-};
-extern StyleSettings StyleSnapshot;
+// What CANCEL writes back, taken at every opening: the Format section, the
+// window's size and its round shape.
+extern SettingsSnapshot StyleSnapshot;
 
 // Opens the dialog owned by the clock window and returns when it is closed.
 void OpenStyleDialog(Window& clock);

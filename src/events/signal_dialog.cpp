@@ -1,37 +1,17 @@
 #include "events/signal_dialog.h"
 
-#include <cstring>
-
 #include "config/settings.h"
+#include "config/settings_snapshot.h"
 #include "events/wave_file.h"
 #include "res/dialog_templates.h"
 
 namespace {
 
-// What CANCEL puts back: the six signal settings as they were at opening.
-struct SignalSettings {
-    std::int32_t fSignal00, fSignal30, fSignal00Repeat, nSignal00Interval;
-    WaveFileName szSignal00File, szSignal30File;
-};
-SignalSettings saved;
-
-void Save() {
-    saved = {Settings.fSignal00, Settings.fSignal30, Settings.fSignal00Repeat, Settings.nSignal00Interval, {}, {}};
-    std::memcpy(saved.szSignal00File, Settings.szSignal00File, sizeof saved.szSignal00File);
-    std::memcpy(saved.szSignal30File, Settings.szSignal30File, sizeof saved.szSignal30File);
-}
-
-void Restore() {
-    Settings.fSignal00 = saved.fSignal00;
-    Settings.fSignal30 = saved.fSignal30;
-    Settings.fSignal00Repeat = saved.fSignal00Repeat;
-    Settings.nSignal00Interval = saved.nSignal00Interval;
-    std::memcpy(Settings.szSignal00File, saved.szSignal00File, sizeof saved.szSignal00File);
-    std::memcpy(Settings.szSignal30File, saved.szSignal30File, sizeof saved.szSignal30File);
-}
+// What CANCEL puts back: the Signal section as it was at opening.
+SettingsSnapshot saved({{"Signal"}});
 
 void OnInit(Dialog& dialog) {
-    Save();
+    saved.Take();
     SetDlgItemText(dialog, IDC_SIGNAL00_FILE, Settings.szSignal00File);
     SetDlgItemText(dialog, IDC_SIGNAL30_FILE, Settings.szSignal30File);
     dialog.CheckItem(IDC_SIGNAL00_ON, Settings.fSignal00 != 0);
@@ -66,7 +46,7 @@ void OnCommand(Dialog& dialog, WPARAM command) {
     case IDC_SIGNAL30_TEST: TestWaveFile(dialog, IDC_SIGNAL30_FILE, Settings.szSignal30File); break;
     case IDOK: OnOk(dialog); break;
     case IDCANCEL:
-        Restore();
+        saved.Restore();
         dialog.EndDialog(0);
         break;
     default: break;

@@ -17,7 +17,10 @@
 #include <QTimer>
 #include <ctime>
 #include <functional>
+#include <map>
 #include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "app/clock_window.h"
@@ -99,16 +102,22 @@ std::vector<Command> Clicks(std::initializer_list<int> ids) {
     return out;
 }
 
+// The dialog of the template, initialised, shown and active; no clicks recorded yet.
+std::unique_ptr<QtDialog> ShowActive(const DialogTemplate& t, DlgProc proc) {
+    EnsureWidgetsApp();
+    gCommands.clear();
+    auto dialog = std::make_unique<QtDialog>(t, nullptr, proc);
+    dialog->SendMessage(WM_INITDIALOG, 0, 0);
+    dialog->show();
+    dialog->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    return dialog;
+}
+
 class QtTimerDialog : public testing::Test {
 protected:
     void SetUp() override {
-        EnsureWidgetsApp();
-        gCommands.clear();
-        dialog = std::make_unique<QtDialog>(kTimerDialog, nullptr, Recorder);
-        dialog->SendMessage(WM_INITDIALOG, 0, 0);
-        dialog->show();
-        dialog->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+        dialog = ShowActive(kTimerDialog, Recorder);
         control(IDOK)->setFocus();
     }
     QWidget* control(int id) const { return dialog->Control(IndexOf(id)); }
@@ -389,3 +398,178 @@ TEST_F(QtAlarmAndSignalDialogs, ALabelsMnemonicSelectsTheTextOfItsBoxToBeTypedOv
         EXPECT_EQ(hour->selectedText().toStdString(), "25") << press;
     }
 }
+
+// The keyboard rules on every template, each built with a procedure that
+// records clicks and never ends: Tab over the controls whose tab-stop bit is
+// set, mnemonics with letters that controls share, and arrows over the
+// disabled and static members of a group.
+namespace {
+
+LRESULT Listener(Dialog&, unsigned message, WPARAM wParam, LPARAM) {
+    if (message == WM_COMMAND && HiWord(static_cast<LPARAM>(wParam)) == BN_CLICKED)
+        gCommands.push_back({LoWord(static_cast<LPARAM>(wParam)), BN_CLICKED});
+    return message == WM_INITDIALOG ? 1 : 0;
+}
+
+bool TakesLetters(ControlKind kind) { return kind == ControlKind::Edit || kind == ControlKind::ListBox; }
+
+bool IsButtonKind(ControlKind kind) {
+    return kind == ControlKind::PushButton || kind == ControlKind::RadioPushButton ||
+           kind == ControlKind::RadioButton || kind == ControlKind::CheckBox;
+}
+
+class QtKeyboardOnEveryTemplate : public testing::TestWithParam<const DialogTemplate*> {
+protected:
+    void SetUp() override { dialog = ShowActive(t, Listener); }
+    int Focused() const {
+        for (std::size_t i = 0; i < t.controls.size(); ++i)
+            if (dialog->Control(static_cast<int>(i))->hasFocus()) return static_cast<int>(i);
+        return -1;
+    }
+    void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key), modifiers);
+    }
+    void FocusOn(int index) {
+        dialog->Control(index)->setFocus();
+        ASSERT_EQ(Focused(), index);
+    }
+    // The first push button: a place from which a letter is no text.
+    int FirstPushButton() const {
+        for (std::size_t i = 0; i < t.controls.size(); ++i)
+            if (t.controls[i].kind == ControlKind::PushButton) return static_cast<int>(i);
+        return -1;
+    }
+    // Where a mnemonic on control index leads, by the template's rule.
+    int TargetOf(int index) const {
+        const ControlKind kind = t.controls[index].kind;
+        if (kind != ControlKind::Label && kind != ControlKind::GroupBox) return index;
+        return MnemonicFocusTarget(t, index, [this](int i) { return dialog->IsItemChecked(t.controls[i].id); });
+    }
+    std::map<char, std::vector<int>> ControlsByLetter() const {
+        std::map<char, std::vector<int>> letters;
+        for (std::size_t i = 0; i < t.controls.size(); ++i)
+            if (const char letter = MnemonicOf(t.controls[i].caption)) letters[letter].push_back(static_cast<int>(i));
+        return letters;
+    }
+
+    const DialogTemplate& t = *GetParam();
+    std::unique_ptr<QtDialog> dialog;
+};
+
+}  // namespace
+
+TEST_P(QtKeyboardOnEveryTemplate, TabVisitsEveryTabStopInTemplateOrderAndNothingElse) {
+    std::vector<int> stops;
+    for (std::size_t i = 0; i < t.controls.size(); ++i) {
+        const ControlTemplate& c = t.controls[i];
+        if ((c.style & kTabStop) && CanTakeFocus(c.kind)) stops.push_back(static_cast<int>(i));
+    }
+    ASSERT_FALSE(stops.empty());
+    FocusOn(stops.front());
+    std::vector<int> visited;
+    for (std::size_t i = 0; i < stops.size(); ++i) {
+        Key(Qt::Key_Tab);
+        visited.push_back(Focused());
+    }
+    std::vector<int> expected(stops.begin() + 1, stops.end());
+    expected.push_back(stops.front());
+    EXPECT_EQ(visited, expected);
+    Key(Qt::Key_Backtab);
+    EXPECT_EQ(Focused(), stops.back());
+}
+
+// A plain letter, pressed again and again where the focus takes no text,
+// moves on to each next control with that letter (not back to the first).
+TEST_P(QtKeyboardOnEveryTemplate, APlainLetterMovesToEachNextControlWithIt) {
+    const int start = FirstPushButton();
+    if (start < 0) GTEST_SKIP() << "no push button to start from";
+    for (const auto& [letter, controls] : ControlsByLetter()) {
+        SCOPED_TRACE(testing::Message() << t.caption << " letter " << letter);
+        FocusOn(start);
+        for (std::size_t press = 0; press < controls.size(); ++press) {
+            const int found = FindMnemonic(t, letter, Focused() + 1);
+            ASSERT_GE(found, 0);
+            const int expected = TargetOf(found);
+            gCommands.clear();
+            QTest::keyClick(QApplication::focusWidget(), letter);
+            if (expected < 0) break;
+            EXPECT_EQ(Focused(), expected) << "press " << press;
+            if (IsButtonKind(t.controls[found].kind))
+                EXPECT_EQ(gCommands, Clicks({t.controls[found].id})) << "press " << press;
+            if (TakesLetters(t.controls[expected].kind)) break;  // the next letter is text
+        }
+    }
+}
+
+// Alt and a letter: a control that alone has it acts (a button is pressed,
+// a label or group box sends the focus on); controls that share it are
+// visited in turn, each once, and no button among them is pressed.
+TEST_P(QtKeyboardOnEveryTemplate, AltAndALetterActsOrVisitsEachControlSharingIt) {
+    const int start = FirstPushButton();
+    if (start < 0) GTEST_SKIP() << "no push button to start from";
+    for (const auto& [letter, controls] : ControlsByLetter()) {
+        SCOPED_TRACE(testing::Message() << t.caption << " Alt+" << letter);
+        FocusOn(start);
+        gCommands.clear();
+        const auto key = static_cast<Qt::Key>(Qt::Key_A + (letter - 'a'));
+        if (letter < 'a' || letter > 'z') continue;
+        if (controls.size() == 1) {
+            Key(key, Qt::AltModifier);
+            const int expected = TargetOf(controls.front());
+            if (expected >= 0) EXPECT_EQ(Focused(), expected);
+            if (IsButtonKind(t.controls[controls.front()].kind))
+                EXPECT_EQ(gCommands, Clicks({t.controls[controls.front()].id}));
+            continue;
+        }
+        std::set<int> expected, visited;
+        for (const int c : controls) expected.insert(TargetOf(c));
+        for (std::size_t press = 0; press < controls.size(); ++press) {
+            Key(key, Qt::AltModifier);
+            visited.insert(Focused());
+        }
+        EXPECT_EQ(visited, expected);
+        for (const Command& c : gCommands)
+            for (const int shared : controls) EXPECT_NE(c.id, t.controls[shared].id) << "a shared letter pressed it";
+    }
+}
+
+// From each button of a group, an arrow goes round the group over its
+// disabled and static members, and never checks a disabled radio button.
+TEST_P(QtKeyboardOnEveryTemplate, ArrowsGoRoundAGroupOverDisabledAndStaticMembers) {
+    std::set<int> groupsDone;
+    for (std::size_t i = 0; i < t.controls.size(); ++i) {
+        const int first = static_cast<int>(i);
+        if (!IsButtonKind(t.controls[first].kind)) continue;
+        const std::vector<int> group = GroupOf(t, first);
+        if (!groupsDone.insert(group.front()).second) continue;
+        // Groups whose members that take the focus are all buttons: an arrow in a box moves its cursor.
+        std::vector<int> buttons;
+        bool onlyButtons = true;
+        for (const int m : group) {
+            if (IsButtonKind(t.controls[m].kind)) buttons.push_back(m);
+            else if (CanTakeFocus(t.controls[m].kind)) onlyButtons = false;
+        }
+        if (!onlyButtons || buttons.size() < 3) continue;
+        SCOPED_TRACE(testing::Message() << t.caption << " group of " << t.controls[first].id);
+        const int disabled = buttons[1];
+        dialog->EnableItem(t.controls[disabled].id, false);
+        dialog->CheckItem(t.controls[disabled].id, false);
+        FocusOn(buttons[0]);
+        std::vector<int> visited;
+        for (std::size_t press = 1; press < buttons.size(); ++press) {
+            Key(Qt::Key_Right);
+            visited.push_back(Focused());
+        }
+        std::vector<int> expected;
+        for (std::size_t k = 2; k < buttons.size(); ++k) expected.push_back(buttons[k]);
+        expected.push_back(buttons[0]);
+        EXPECT_EQ(visited, expected);
+        EXPECT_FALSE(dialog->IsItemChecked(t.controls[disabled].id));
+        Key(Qt::Key_Left);
+        EXPECT_EQ(Focused(), buttons.back()) << "backwards over the disabled one too";
+        dialog->EnableItem(t.controls[disabled].id, true);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllTemplates, QtKeyboardOnEveryTemplate, testing::ValuesIn(AllDialogTemplates()),
+                         [](const auto& info) { return std::to_string(info.param->id); });

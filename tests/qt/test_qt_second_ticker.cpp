@@ -1,7 +1,8 @@
 // The window timer locked to the seconds, on a real event loop: each second
 // is given once, a second the clock jumps to is given at the next of the
 // places the watcher thread reads, and a tick waiting in a nested loop gets
-// the next seconds inside it.
+// the next seconds inside it, and a loop held up past a second's start gets
+// that second once, though both of its wake-ups wait for it.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -120,4 +121,24 @@ TEST_F(SecondTickerTest, NothingIsGivenAfterTheTickerIsGone) {
     ticker.reset();
     RunUntil([] { return false; }, 300);
     EXPECT_EQ(given.size(), before);
+}
+
+// The event loop held up across a second's start: the first place's timer
+// and the watcher's wake-up are both waiting when it runs again, and the
+// second is given once, not once for each.
+TEST_F(SecondTickerTest, ALoopHeldUpPastASecondsStartGetsThatSecondOnce) {
+    Start();
+    RunUntil([&] { return !given.empty(); }, 2500);
+    ASSERT_FALSE(given.empty());
+    RunUntil([] { return SecondTicker::SystemWallClockUs() % 1'000'000 >= 850'000; }, 1500);
+    const std::int64_t heldUp = SecondOf(ShiftedClockUs()) + 1;
+    // Past the next second's first two watched places (168 and 335 ms).
+    while (SecondTicker::SystemWallClockUs() % 1'000'000 < 420'000 || SecondOf(ShiftedClockUs()) < heldUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    RunUntil([] { return false; }, 300);
+    ticker.reset();
+    int times = 0;
+    for (const Given& g : given) times += g.second == heldUp ? 1 : 0;
+    EXPECT_EQ(times, 1);
+    ExpectEachSecondOnce(given);
 }

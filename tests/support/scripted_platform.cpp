@@ -112,6 +112,15 @@ bool ScriptedWindow::SetTimer(int id, int periodMs) {
     return true;
 }
 
+int ScriptedWindow::RunTimerUntilKilled(int id) {
+    int fired = 0;
+    while (timers.count(id) != 0 && fired < 100) {
+        SendMessage(WM_TIMER, static_cast<WPARAM>(id), 0);
+        ++fired;
+    }
+    return fired;
+}
+
 Window* ScriptedDesktop::CreateClockWindow(WndProc proc, bool taskbarButton) {
     window = std::make_unique<ScriptedWindow>(*this, proc);
     window->taskbarButton = taskbarButton;

@@ -133,6 +133,9 @@ public:
     std::unique_ptr<Surface> GetDC() override;
     bool SetTimer(int id, int periodMs) override;
     void KillTimer(int id) override { timers.erase(id); }
+    // Time passing for one timer: its WM_TIMER until the procedure kills it,
+    // at most 100 of them; returns how many came.
+    int RunTimerUntilKilled(int id);
 
 private:
     void Place(int x, int y, int cx, int cy);

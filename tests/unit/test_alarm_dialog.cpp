@@ -11,6 +11,8 @@
 #include "events/tick_state.h"
 #include "res/context_menu.h"
 #include "support/tick_driver.h"
+#include "support/dialog_workout.h"
+#include "support/settings_differences.h"
 
 namespace {
 using Call = ScriptedSound::Call;
@@ -154,6 +156,29 @@ TEST_F(AlarmDialogTest, HoursAndMinutesAreCheckedInTheFormOfTheClock) {
         EXPECT_EQ(Refusals(), c.refusal ? std::vector<std::string>{c.refusal} : std::vector<std::string>{});
         EXPECT_EQ(Settings.aAlarm[0].nAlarmHour, c.hourAfter);
         EXPECT_EQ(Settings.aAlarm[0].nAlarmMin, c.minAfter);
+    }
+}
+
+// Every stored hour is shown so that a plain OK keeps it: in the 12-hour
+// form 0 is AM 0, 11 AM 11, 12 PM 0, 23 PM 11.
+TEST_F(AlarmDialogTest, EveryHourSurvivesAPlainOkInBothForms) {
+    for (const bool twelveHour : {false, true}) {
+        for (std::int32_t hour = 0; hour < 24; ++hour) {
+            SCOPED_TRACE(testing::Message() << (twelveHour ? "12h" : "24h") << " hour " << hour);
+            Settings.f12h = twelveHour ? 1 : 0;
+            Settings.aAlarm[0].nAlarmHour = hour;
+            p.modal.boxes.clear();
+            Open([&](ScriptedDialog& dlg) {
+                const std::int32_t shown = twelveHour ? hour % 12 : hour;
+                EXPECT_EQ(dlg.GetItemText(IDC_ALARM_HOUR), std::to_string(shown));
+                EXPECT_EQ(dlg.IsItemChecked(IDC_ALARM_PM), hour >= 12);
+                EXPECT_EQ(dlg.IsItemChecked(IDC_ALARM_AM), hour < 12);
+                dlg.Click(IDOK);
+                EXPECT_TRUE(dlg.ended);
+            });
+            EXPECT_TRUE(Refusals().empty());
+            EXPECT_EQ(Settings.aAlarm[0].nAlarmHour, hour);
+        }
     }
 }
 
@@ -357,4 +382,24 @@ TEST_F(AlarmDialogTest, TheHourFormIsTheOneTheDialogOpenedWith) {
         dlg.Click(IDOK);
     });
     EXPECT_EQ(Settings.aAlarm[0].nAlarmHour, 20) << "8 PM, not 8";
+}
+
+// Every control of one alarm changed, then CANCEL, for each alarm and in
+// both hour forms: the whole record is as it was.
+TEST_F(AlarmDialogTest, CancelAfterEveryControlOfAnAlarmChangedPutsTheWholeRecordBack) {
+    for (const std::int32_t twelveHour : {0, 1}) {
+        Settings.f12h = twelveHour;
+        for (int alarm = 0; alarm < 10; ++alarm) {
+            SCOPED_TRACE(testing::Message() << "f12h " << twelveHour << " alarm " << alarm);
+            Settings.aAlarm[alarm].nAlarmHour = 13;  // PM in the 12-hour form
+            const SettingsRecord before = Settings;
+            Open([&](ScriptedDialog& dlg) {
+                dlg.Click(IDC_ALARM_BUTTON0 + alarm);
+                ChangeEveryControl(dlg, alarm % 9 + 1);
+                dlg.Click(IDC_ALARM_TEST);  // stores the file at once
+                dlg.PressEsc();
+            });
+            EXPECT_EQ(SettingsDifferences(before, Settings), std::vector<std::string>{});
+        }
+    }
 }

@@ -8,6 +8,8 @@
 #include "face/hand_geometry.h"
 #include "face/hands.h"
 #include "support/appearance_dialogs.h"
+#include "support/dialog_workout.h"
+#include "support/settings_differences.h"
 
 namespace {
 
@@ -129,4 +131,17 @@ TEST(AnalogClockDialog, AStyleRadioActsAtOnceAndOkKeepsIt) {
         EXPECT_EQ(a.clock->invalidations, repaints + 1) << "OK repaints nothing";
     });
     EXPECT_EQ(Settings.nHandStyle, 3);
+}
+
+TEST(AnalogClockDialog, CancelAfterEveryControlChangedPutsTheWholeRecordBack) {
+    AppearanceDialogs a(kHands);
+    const SettingsRecord before = Settings;
+    a.OpenAnalogClock([&](ScriptedDialog& dlg) {
+        ChangeEveryControl(dlg, 7);
+        for (const int upDown : {1133, 1122, 1124, 1126, 1128, 1130, 1132, 1135, 1137}) dlg.ClickUpDown(upDown, true);
+        EXPECT_EQ(Settings.nDialSize, 8);
+        EXPECT_GE(SettingsDifferences(before, Settings).size(), 4u) << "changed before CANCEL";
+        dlg.PressEsc();
+    });
+    EXPECT_EQ(SettingsDifferences(before, Settings), std::vector<std::string>{});
 }

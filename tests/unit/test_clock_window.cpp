@@ -5,9 +5,12 @@
 
 #include <cstring>
 
+#include <sys/stat.h>
+
 #include "app/clock_window.h"
 #include "app/placement.h"
 #include "config/settings.h"
+#include "config/settings_file.h"
 #include "events/tick_state.h"
 #include "face/layout.h"
 #include "platform/profile/profile.h"
@@ -22,6 +25,9 @@ namespace {
 int StoredInt(const char* section, const char* key) {
     return GetPrivateProfileInt(section, key, -999, kSettingsFileName);
 }
+
+// The rectangle's writes that a burst of moves left for the timer.
+void WriteWaitingRect(ScriptedWindow& w) { w.RunTimerUntilKilled(kRectWriteTimer); }
 
 class ClockWindow : public testing::Test {
 protected:
@@ -85,6 +91,7 @@ TEST_F(ClockWindow, EndOfSessionClosesTheWindowBeforeAnswering) {
 TEST_F(ClockWindow, AResizeSavesTheRectangleAndPullsTheWindowBackUp) {
     ScriptedWindow& w = Create();
     w.MoveWindow(300, 600, 85, 200);
+    WriteWaitingRect(w);
     EXPECT_EQ(w.rect, (Rect{300, 540, 385, 740}));
     EXPECT_EQ(StoredInt("Window", "yWindowOrg"), 540);
     EXPECT_EQ(StoredInt("Window", "yWindowSize"), 200);
@@ -94,9 +101,57 @@ TEST_F(ClockWindow, AResizeSavesTheRectangleAndPullsTheWindowBackUp) {
 TEST_F(ClockWindow, AMoveSavesTheNewPosition) {
     ScriptedWindow& w = Create();
     w.MoveWindow(412, 230, 85, 120);
+    WriteWaitingRect(w);
     EXPECT_EQ(StoredInt("Window", "xWindowOrg"), 412);
     EXPECT_EQ(StoredInt("Window", "yWindowOrg"), 230);
     EXPECT_EQ(Settings.xWindowOrg, 412);
+}
+
+// A drag brings a move event every few milliseconds. The file follows the
+// window a period behind at most, written once a period instead of at every
+// event, and the end of the session in the middle of a drag still saves
+// where the window is.
+TEST_F(ClockWindow, ADragWritesTheRectangleOnceAPeriodAndTheLastPlaceAtItsEnd) {
+    ScriptedWindow& w = Create();
+    WriteWaitingRect(w);  // start-up's own
+    struct stat file {};
+    const auto fileIdentity = [&] {
+        ::stat(SettingsFilePath().c_str(), &file);
+        return file.st_ino;
+    };
+    // 60 moves a second, the timer at every 18th (300 ms).
+    int writes = 0;
+    auto identity = fileIdentity();
+    const auto move = [&](int step) {
+        w.MoveWindow(100 + step, 100, 85, 120);
+        if (step % 18 == 17) w.SendMessage(WM_TIMER, kRectWriteTimer, 0);
+        if (fileIdentity() != identity) ++writes;
+        identity = fileIdentity();
+    };
+    move(0);
+    EXPECT_EQ(writes, 1) << "the first move after a quiet spell is written at once";
+    EXPECT_EQ(StoredInt("Window", "xWindowOrg"), 100);
+    for (int step = 1; step < 60; ++step) move(step);
+    EXPECT_EQ(writes, 4) << "one a period";
+    EXPECT_EQ(StoredInt("Window", "xWindowOrg"), 100 + 53) << "the place of the last period";
+    EXPECT_EQ(w.RunTimerUntilKilled(kRectWriteTimer), 2) << "the last place, then a quiet period";
+    EXPECT_EQ(StoredInt("Window", "xWindowOrg"), 159);
+
+    // The session ends in the middle of the next drag, between two writes.
+    for (int step = 0; step < 10; ++step) move(200 + step);
+    ASSERT_NE(StoredInt("Window", "xWindowOrg"), 309);
+    w.SendMessage(WM_QUERYENDSESSION, 0, 0);
+    EXPECT_EQ(StoredInt("Window", "xWindowOrg"), 309);
+    EXPECT_EQ(w.timers.count(kRectWriteTimer), 0u);
+}
+
+TEST_F(ClockWindow, WithoutATimerEveryMoveIsWrittenAtOnce) {
+    p.desktop.refuseTimers = true;
+    ScriptedWindow& w = Create();
+    for (int x = 100; x < 105; ++x) {
+        w.MoveWindow(x, 100, 85, 120);
+        EXPECT_EQ(StoredInt("Window", "xWindowOrg"), x);
+    }
 }
 
 TEST_F(ClockWindow, WhereThePositionIsUnknownTheStoredOneIsKept) {
@@ -116,6 +171,7 @@ TEST_F(ClockWindow, WhereThePositionIsUnknownTheStoredOneIsKept) {
     EXPECT_EQ(stored(), (Rect{200, 150, 85, 120})) << "a window that cannot be moved does not escape";
 
     w.MoveWindow(0, 0, 95, 140);  // the user drags the sizing frame
+    WriteWaitingRect(w);
     EXPECT_EQ(stored(), (Rect{200, 150, 95, 140})) << "the size is known and saved";
 
     w.SendMessage(WM_CLOSE, 0, 0);
@@ -347,8 +403,10 @@ TEST_P(DisplayChange, ScalesThePlaceHeldBeforeTheWindowManagerPushedIt) {
     p.desktop.workArea = c.after;
     w.rect = {c.pushed.x, c.pushed.y, c.pushed.x + 85, c.pushed.y + 120};
     w.SendMessage(WM_MOVE, 0, MakeLParam(c.pushed.x, c.pushed.y));
+    WriteWaitingRect(w);
     EXPECT_EQ(StoredInt("Window", "xWindowOrg"), c.pushed.x) << "the push is saved";
     w.SendMessage(WM_DISPLAYCHANGE, 0, 0);
+    WriteWaitingRect(w);
     EXPECT_EQ(w.rect, (Rect{c.expected.x, c.expected.y, c.expected.x + 85, c.expected.y + 120}));
     EXPECT_EQ(StoredInt("Window", "xWindowOrg"), c.expected.x);
     EXPECT_EQ(StoredInt("Window", "yWindowOrg"), c.expected.y);

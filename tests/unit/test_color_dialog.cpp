@@ -11,6 +11,8 @@
 #include "config/settings.h"
 #include "dialogs/color_dialog.h"
 #include "support/appearance_dialogs.h"
+#include "support/dialog_workout.h"
+#include "support/settings_differences.h"
 
 namespace {
 
@@ -195,4 +197,19 @@ TEST_F(ColorDialogTest, TheObjectChosenStaysForTheNextOpening) {
         ExpectShown(dlg, 0, 128, 0);
         dlg.Click(IDOK);
     });
+}
+
+// Every object's three bars moved, then CANCEL: the whole record is as it was.
+TEST_F(ColorDialogTest, CancelAfterEveryObjectsBarsMovedPutsTheWholeRecordBack) {
+    AppearanceDialogs a;
+    const SettingsRecord before = Settings;
+    a.OpenColor([&](ScriptedDialog& dlg) {
+        for (const int object : {kHour, kMin, kDial, kDigital, kBack}) {
+            dlg.Click(object);
+            for (const int bar : {kRed, kGreen, kBlue}) dlg.ClickScrollTrough(bar, dlg.item(bar).scrollPos < 128);
+        }
+        EXPECT_GE(SettingsDifferences(before, Settings).size(), 4u) << "changed before CANCEL";
+        dlg.PressEsc();
+    });
+    EXPECT_EQ(SettingsDifferences(before, Settings), std::vector<std::string>{});
 }

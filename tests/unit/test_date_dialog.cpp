@@ -8,6 +8,8 @@
 #include "face/date_line.h"
 #include "support/appearance_dialogs.h"
 #include "support/tm_record.h"
+#include "support/dialog_workout.h"
+#include "support/settings_differences.h"
 
 namespace {
 
@@ -105,4 +107,23 @@ TEST(DateDialog, WesternGreysTheEraFieldsWhichKeepTheirTextAndAreStillStored) {
     EXPECT_EQ(Settings.nDateFormatYear, 0);
     EXPECT_STREQ(Settings.szDateYearInitialLetter, "R");
     EXPECT_EQ(Settings.nDateYearDiff, -18);
+}
+
+// Every radio, field and APPLY, then more radios, then CANCEL: the whole
+// record is as it was, the era's initial and constant included.
+TEST(DateDialog, CancelAfterEveryControlChangedAndAppliedPutsTheWholeRecordBack) {
+    for (const char* year : {"nDateFormatYear=0\n", "nDateFormatYear=1\n"}) {
+        SCOPED_TRACE(year);
+        AppearanceDialogs a(std::string("[Date]\n") + year);
+        const SettingsRecord before = Settings;
+        a.OpenDate([&](ScriptedDialog& dlg) {
+            ChangeEveryControl(dlg, 3);
+            dlg.Click(kApply);
+            EXPECT_EQ(Settings.nDateYearDiff, 3);
+            ChangeEveryControl(dlg, 4);
+            EXPECT_GE(SettingsDifferences(before, Settings).size(), 4u) << "changed before CANCEL";
+            dlg.PressEsc();
+        });
+        EXPECT_EQ(SettingsDifferences(before, Settings), std::vector<std::string>{});
+    }
 }

@@ -14,6 +14,8 @@
 #include "dialogs/face_list.h"
 #include "dialogs/font_dialog.h"
 #include "support/appearance_dialogs.h"
+#include "support/dialog_workout.h"
+#include "support/settings_differences.h"
 
 namespace {
 
@@ -253,4 +255,25 @@ TEST(FaceList, GrowsOneSlotPerNameCutsLongNamesAndKeepsItselfWhenItCannotGrow) {
     EXPECT_STREQ(faces.slots[1], (std::string(29, 'x') + "é").c_str());
     ReleaseFaceList(faces);
     EXPECT_EQ(faces.slots, nullptr);
+}
+
+TEST(FontDialog, CancelAfterEveryControlChangedAndAppliedPutsTheWholeRecordBack) {
+    for (const bool fromStyle : {true, false}) {
+        SCOPED_TRACE(fromStyle ? "lf, from the Style dialog" : "lfDial, from the Analog clock dialog");
+        AppearanceDialogs a;
+        a.p.desktop.fontFamilies = kFamilies;
+        const SettingsRecord before = Settings;
+        const auto script = [&](ScriptedDialog& dlg) {
+            ChangeEveryControl(dlg, 9);
+            dlg.ClickListEntry(kFaceList, "DejaVu Sans");
+            dlg.Click(kApply);
+            EXPECT_EQ(Face(fromStyle ? Settings.lf : Settings.lfDial), "DejaVu Sans") << "applied";
+            dlg.PressEsc();
+        };
+        if (fromStyle)
+            a.OpenFontFromStyle(script);
+        else
+            a.OpenFontFromAnalogClock(script);
+        EXPECT_EQ(SettingsDifferences(before, Settings), std::vector<std::string>{});
+    }
 }

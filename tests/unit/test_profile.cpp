@@ -99,6 +99,37 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"ValueOver64KiBCut", "[S]\nk=" + kLong + "\n", "S", "k", "", 256, std::string(255, 'x')}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The quote rule: after the blanks, one pair of double quotes that encloses
+// the whole value is removed; any other quote is text. A default goes through
+// the same rule as a value read from the file.
+struct QuoteCase {
+    const char* name;
+    std::string value;
+    std::string expected;
+};
+
+class QuoteRule : public ::testing::TestWithParam<QuoteCase> {};
+
+TEST_P(QuoteRule, HoldsForFileValuesAndDefaults) {
+    const QuoteCase& c = GetParam();
+    TestSettingsFolder folder;
+    folder.Write("[S]\nk=" + c.value + "\n");
+    EXPECT_EQ(ReadText("S", "k", "dflt"), c.expected) << "read from the file";
+    EXPECT_EQ(ReadText("S", "missing", c.value), c.expected) << "as the default";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Profile, QuoteRule,
+    ::testing::Values(QuoteCase{"SingleQuote", "\"", "\""}, QuoteCase{"SingleQuoteInBlanks", "  \"  ", "\""},
+                      QuoteCase{"Pair", "\"\"", ""}, QuoteCase{"PairAroundBlank", "\" \"", " "},
+                      QuoteCase{"PairAroundText", "\"a b\"", "a b"}, QuoteCase{"PairInBlanks", " \t\"x\" ", "x"},
+                      QuoteCase{"ThreeQuotes", "\"\"\"", "\""}, QuoteCase{"OpeningOnly", "\"a", "\"a"},
+                      QuoteCase{"ClosingOnly", "a\"", "a\""}, QuoteCase{"InnerQuoteKept", "\"a\"b\"", "a\"b"},
+                      QuoteCase{"QuotesInsideOnly", "a\"b\"c", "a\"b\"c"},
+                      QuoteCase{"PairThenText", "\"a\" b", "\"a\" b"},
+                      QuoteCase{"SingleQuotesAreText", "'a'", "'a'"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct IntCase {
     const char* name;
     std::string value;  // the text after "k="; "<missing>" for no key

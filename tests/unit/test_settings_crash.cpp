@@ -44,6 +44,8 @@ std::string FileFor(const Rect& r) {
     for (unsigned n = seed;; n = n * 1103515245u + 12345u) {
         window.rect = RectangleFor(n);
         SaveWindowRect(window, Settings.xWindowOrg, Settings.yWindowOrg, Settings.xWindowSize, Settings.yWindowSize);
+        // The rectangle timer's write, as if a period had passed: every rectangle is written.
+        WriteDeferredWindowRect(window);
     }
 }
 

@@ -333,6 +333,7 @@ TEST_F(SettingsFile, SaveWindowRectStoresAndWritesOnlyTheFourKeys) {
 
     window.rect = {-50, -60, 30, 40};
     SaveWindowRect(window, Settings.xWindowOrg, Settings.yWindowOrg, Settings.xWindowSize, Settings.yWindowSize);
+    WriteDeferredWindowRect(window);
     EXPECT_EQ(FileInt("Window", "xWindowOrg"), -50);
     EXPECT_EQ(FileInt("Window", "yWindowOrg"), -60);
     EXPECT_EQ(FileInt("Window", "xWindowSize"), 80);

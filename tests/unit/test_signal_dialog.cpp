@@ -9,6 +9,8 @@
 #include "events/signal_dialog.h"
 #include "res/context_menu.h"
 #include "support/tick_driver.h"
+#include "support/dialog_workout.h"
+#include "support/settings_differences.h"
 
 namespace {
 using Call = ScriptedSound::Call;
@@ -169,4 +171,16 @@ TEST_F(SignalDialogTest, OnlyAClickActsNotAnotherNotificationOfTheSameControl) {
         EXPECT_FALSE(dlg.ended);
         dlg.PressEsc();
     });
+}
+
+TEST_F(SignalDialogTest, CancelAfterEveryControlChangedPutsTheWholeRecordBack) {
+    const SettingsRecord before = Settings;
+    Open([&](ScriptedDialog& dlg) {
+        ChangeEveryControl(dlg, 7);
+        dlg.Click(IDC_SIGNAL00_TEST);  // Test stores its file at once
+        dlg.Click(IDC_SIGNAL30_TEST);
+        EXPECT_STREQ(Settings.szSignal30File, "7");
+        dlg.PressEsc();
+    });
+    EXPECT_EQ(SettingsDifferences(before, Settings), std::vector<std::string>{});
 }

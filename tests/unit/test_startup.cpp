@@ -8,6 +8,7 @@
 #include "app/clock_window.h"
 #include "app/startup.h"
 #include "config/settings.h"
+#include "config/settings_file.h"
 #include "events/tick_state.h"
 #include "platform/profile/profile.h"
 #include "res/context_menu.h"
@@ -68,7 +69,8 @@ TEST_F(Startup, WithoutSettingsFileTheWindowStartsAtTheWorkAreasCornerAboveOther
 TEST_F(Startup, TheTimerIsOneAt165MillisecondsWhileTheLoopRuns) {
     std::map<int, int> timers;
     Run([&] { timers = p.desktop.window->timers; });
-    EXPECT_EQ(timers, (std::map<int, int>{{1, 165}}));
+    EXPECT_EQ(timers.at(1), 165);
+    for (const auto& [id, period] : timers) EXPECT_TRUE(id == 1 || id == kRectWriteTimer) << "timer " << id;
 }
 
 TEST_F(Startup, ASecondCopyShowsTheMessageAndLeavesTheSettingsFileAlone) {

@@ -10,6 +10,8 @@
 #include "face/layout.h"
 #include "support/appearance_dialogs.h"
 #include "support/tm_record.h"
+#include "support/dialog_workout.h"
+#include "support/settings_differences.h"
 
 namespace {
 
@@ -237,5 +239,22 @@ TEST(StyleDialog, StaysEnabledBesideTheAnalogClockDialogWhichCannotOpenTwice) {
     });
     EXPECT_EQ(a.p.modal.dialogsRun, (std::vector<int>{116, 119}));
     EXPECT_EQ(Settings.nSecLength, 75);
-    EXPECT_EQ(AnalogSnapshot.nSecLength, 75);
+    EXPECT_EQ(AnalogSnapshot.taken().nSecLength, 75);
+}
+
+// Every control changed (round window and band included), then CANCEL: the
+// whole record is as it was, the window's size and place with it.
+TEST(StyleDialog, CancelAfterEveryControlChangedPutsTheWholeRecordBack) {
+    for (const char* format : {"f12h=0\nnWindowMove=0\nnIconDisplay=2\nfTopMost=1\n",
+                               "f12h=1\nnWindowMove=2\nnIconDisplay=0\nfTopMost=0\nfSecAnalog=0\n"}) {
+        SCOPED_TRACE(format);
+        AppearanceDialogs a(WithFormat(format));
+        const SettingsRecord before = Settings;
+        a.OpenStyle([&](ScriptedDialog& dlg) {
+            ChangeEveryControl(dlg, 5);
+        EXPECT_GE(SettingsDifferences(before, Settings).size(), 4u) << "changed before CANCEL";
+            dlg.PressEsc();
+        });
+        EXPECT_EQ(SettingsDifferences(before, Settings), std::vector<std::string>{});
+    }
 }

@@ -18,6 +18,8 @@
 #include "res/context_menu.h"
 #include "support/settings_folder.h"
 #include "support/tick_driver.h"
+#include "support/dialog_workout.h"
+#include "support/settings_differences.h"
 
 namespace {
 using Call = ScriptedSound::Call;
@@ -348,4 +350,20 @@ TEST_F(TimerDialogTest, ASecondOpeningWhileOneIsOpenIsRefused) {
         dlg.PressEsc();
     });
     EXPECT_EQ(p.modal.dialogsRun, std::vector<int>{101});
+}
+
+// Every control of every timer changed, then CANCEL: the whole record is as
+// it was (the five timers are all put back, not only those shown last).
+TEST_F(TimerDialogTest, CancelAfterEveryControlOfEveryTimerChangedPutsTheWholeRecordBack) {
+    const SettingsRecord before = Settings;
+    Open([&](ScriptedDialog& dlg) {
+        for (int timer = 0; timer < 5; ++timer) {
+            dlg.Click(IDC_TIMER_BUTTON0 + timer);  // stores the edits of the one before
+            ChangeEveryControl(dlg, timer + 1);
+        }
+        dlg.Click(IDC_TIMER_BUTTON0);
+        EXPECT_EQ(Settings.aTimer[4].nTimerMin, 5) << "every timer was changed before CANCEL";
+        dlg.PressEsc();
+    });
+    EXPECT_EQ(SettingsDifferences(before, Settings), std::vector<std::string>{});
 }

@@ -1,6 +1,7 @@
 #include "platform/profile/profile.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
@@ -48,6 +49,11 @@ std::size_t CutPoint(std::string_view text, std::size_t limit) {
     const unsigned char lead = static_cast<unsigned char>(text[start]);
     const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
     return start + length > limit ? start : limit;
+}
+
+bool FailWith(int error) {
+    errno = error;
+    return false;
 }
 
 std::int32_t ParseInt(std::string_view text) {
@@ -140,7 +146,7 @@ std::size_t GetPrivateProfileString(std::string_view section, std::string_view k
 
 bool WritePrivateProfileEntries(const std::vector<ProfileEntry>& entries, std::string_view file) {
     for (const ProfileEntry& entry : entries)
-        if (!ValidSection(entry.section) || !ValidKey(entry.key)) return false;
+        if (!ValidSection(entry.section) || !ValidKey(entry.key)) return FailWith(EINVAL);
     const std::string path = ProfilePath(file);
     std::string before;
     const FileRead read = ReadWholeFile(path, kProfileMaxBytes, before);
@@ -148,13 +154,13 @@ bool WritePrivateProfileEntries(const std::vector<ProfileEntry>& entries, std::s
     // What could not be read is not written either: the edit would mix in
     // lines of another encoding.
     const auto decoded = DecodeProfile(before);
-    if (!decoded) return false;
+    if (!decoded) return FailWith(EILSEQ);
     ProfileText text(decoded->text);
     for (const ProfileEntry& entry : entries) text.Set(entry.section, entry.key, OneLine(entry.value));
     const std::string after = EncodeProfile(decoded->encoding, text.Bytes());
     if (read == FileRead::Ok && after == before) return true;
     // Never write what a later read would refuse.
-    if (after.size() > kProfileMaxBytes) return false;
+    if (after.size() > kProfileMaxBytes) return FailWith(EFBIG);
     return ReplaceWholeFile(path, after);
 }
 

@@ -84,7 +84,9 @@ struct ProfileEntry {
 // Writes the entries in order, all in one replacement of the file, creating
 // the folder, file, sections and keys as needed. False (and the file left as
 // it was) when the file cannot be read or written, or a section name holds
-// ']' or a line break, or a key is empty or holds '=' or a line break.
+// ']' or a line break, or a key is empty or holds '=' or a line break; errno
+// then tells why (EINVAL for such a name, EILSEQ for a file that does not
+// decode, EFBIG for one that would grow beyond kProfileMaxBytes).
 bool WritePrivateProfileEntries(const std::vector<ProfileEntry>& entries, std::string_view file);
 bool WritePrivateProfileString(std::string_view section, std::string_view key, std::string_view value,
                                std::string_view file);

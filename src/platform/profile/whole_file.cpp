@@ -34,6 +34,7 @@ bool WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = ::write(fd, bytes.data(), bytes.size());
         if (written < 0 && errno == EINTR) continue;
+        if (written == 0) errno = EIO;
         if (written <= 0) return false;
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
@@ -41,6 +42,17 @@ bool WriteAll(int fd, std::string_view bytes) {
 }
 
 std::string TemporaryPrefix(const std::string& base) { return "." + base + "."; }
+
+// Failures set errno, also those that no system call reported.
+bool FailWith(int error) {
+    errno = error;
+    return false;
+}
+
+FileRead ReadFailure(int error) {
+    errno = error;
+    return FileRead::Failed;
+}
 
 // A process killed between creating its temporary file and renaming it leaves
 // the file behind; the first replacement in a later run removes such files.
@@ -73,15 +85,16 @@ FileRead ReadWholeFile(const std::string& path, std::size_t maxBytes, std::strin
     Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (fd.get() < 0) return errno == ENOENT || errno == ENOTDIR ? FileRead::Missing : FileRead::Failed;
     struct stat info {};
-    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return FileRead::Failed;
-    if (static_cast<std::size_t>(info.st_size) > maxBytes) return FileRead::Failed;
+    if (::fstat(fd.get(), &info) != 0) return FileRead::Failed;
+    if (!S_ISREG(info.st_mode)) return ReadFailure(EINVAL);
+    if (static_cast<std::size_t>(info.st_size) > maxBytes) return ReadFailure(EFBIG);
     char chunk[16384];
     for (;;) {
         const ssize_t got = ::read(fd.get(), chunk, sizeof chunk);
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) return FileRead::Failed;
         if (got == 0) return FileRead::Ok;
-        if (bytes.size() + static_cast<std::size_t>(got) > maxBytes) return FileRead::Failed;
+        if (bytes.size() + static_cast<std::size_t>(got) > maxBytes) return ReadFailure(EFBIG);
         bytes.append(chunk, static_cast<std::size_t>(got));
     }
 }
@@ -92,7 +105,8 @@ bool ReplaceWholeFile(const std::string& path, std::string_view bytes) {
     struct stat info {};
     if (::stat(target.c_str(), &info) == 0) {
         // A file made read-only stays as it is, as if the folder were read-only.
-        if (!S_ISREG(info.st_mode) || ::access(target.c_str(), W_OK) != 0) return false;
+        if (!S_ISREG(info.st_mode)) return FailWith(EINVAL);
+        if (::access(target.c_str(), W_OK) != 0) return false;
         mode = info.st_mode & 07777;
     } else if (errno != ENOENT) {
         return false;
@@ -100,7 +114,7 @@ bool ReplaceWholeFile(const std::string& path, std::string_view bytes) {
     const std::filesystem::path folder = std::filesystem::path(target).parent_path();
     std::error_code error;
     if (!folder.empty()) std::filesystem::create_directories(folder, error);
-    if (error) return false;
+    if (error) return FailWith(error.value());
 
     const std::string base = std::filesystem::path(target).filename().string();
     RemoveStaleTemporaries(folder, base);
@@ -109,6 +123,8 @@ bool ReplaceWholeFile(const std::string& path, std::string_view bytes) {
     if (fd.get() < 0) return false;
     const bool written = ::fchmod(fd.get(), mode) == 0 && WriteAll(fd.get(), bytes) && ::fsync(fd.get()) == 0 &&
                          fd.Close() && ::rename(temporary.c_str(), target.c_str()) == 0;
-    if (!written) ::unlink(temporary.c_str());
-    return written;
+    if (written) return true;
+    const int failure = errno;
+    ::unlink(temporary.c_str());
+    return FailWith(failure);
 }

@@ -8,7 +8,8 @@
 
 enum class FileRead { Ok, Missing, Failed };
 
-// Failed for anything but a readable regular file of at most maxBytes.
+// Failed for anything but a readable regular file of at most maxBytes, with
+// errno telling why (EINVAL: not a regular file, EFBIG: too large).
 FileRead ReadWholeFile(const std::string& path, std::size_t maxBytes, std::string& bytes);
 
 // The file that ReplaceWholeFile(path) replaces: the file a symbolic link at
@@ -19,7 +20,8 @@ std::string ReplacedFile(const std::string& path);
 // flushes it to disk and renames it over the target, keeping the target's
 // permission bits (a new file gets 0600). Creates missing folders. Refuses a
 // target that exists but is not a writable regular file. On failure the
-// target is left as it was and the temporary file is removed. The first call
+// target is left as it was, the temporary file is removed and errno tells why
+// (EINVAL: the target is not a regular file). The first call
 // for a target in a process also removes temporary files that a killed
 // process left next to it.
 bool ReplaceWholeFile(const std::string& path, std::string_view bytes);
