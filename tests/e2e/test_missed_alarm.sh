@@ -1,7 +1,7 @@
 # An alarm or timer whose second passes while the clock cannot look (its
 # process stopped, as a suspend or a debugger does, or the wall clock set
-# forward over it) rings as soon as the clock runs again: the box and the
-# sound come within a second of the resume or the jump.
+# forward over it) rings as soon as the clock runs again: the box comes
+# within a second of the resume or the jump, and its sound plays.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/alarm_lib.sh"
 source "$(dirname "$0")/sound_lib.sh"
