@@ -34,6 +34,7 @@ int ZentilMain(int argc, char** argv) {
     }
     tNow = TheClock().Time();
     ptmNow = std::localtime(&tNow);
+    tLastTick = tNow;  // the first working tick covers the seconds from here
     if (Settings.nIconDisplay == 1 && desktop.AddTrayIcon(*hwndMain)) {
         hwndMain->ShowNoActivate();
         hwndMain->UpdateWindow();

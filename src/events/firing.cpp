@@ -5,6 +5,7 @@
 #include <string>
 
 #include "config/settings.h"
+#include "events/alarm_time.h"
 #include "events/tick_state.h"
 #include "events/timer_dialog.h"
 #include "face/layout.h"
@@ -33,9 +34,11 @@ bool ShowEventBox(Window& window, const std::string& text, const std::string& ca
     return true;
 }
 
+// On time: this is second 0 of the alarm's minute, read for the first time
+// today (an hour that the change to winter time repeats does not ring again).
 bool AlarmDue(AlarmSlot& alarm) {
     return alarm.fAlarm == 1 && AlarmWeekday(alarm, ptmNow->tm_wday) == 1 && alarm.nAlarmMin == ptmNow->tm_min &&
-           alarm.nAlarmHour == ptmNow->tm_hour && ptmNow->tm_sec == 0;
+           alarm.nAlarmHour == ptmNow->tm_hour && ptmNow->tm_sec == 0 && FirstReadingOfMinute(tNow, *ptmNow);
 }
 
 void RingAlarm(Window& window, int i) {
@@ -81,9 +84,9 @@ std::int32_t MonthSecond(const std::tm& time) {
     return 86400 * time.tm_mday + 3600 * time.tm_hour + 60 * time.tm_min + time.tm_sec;
 }
 
-void AlarmCheck(Window& window, Surface&) {
+void AlarmCheck(Window& window, Surface&, const TickSpan& span) {
     for (int i = 0; i < 10; ++i) {
-        if (AlarmDue(Settings.aAlarm[i])) RingAlarm(window, i);
+        if (AlarmDue(Settings.aAlarm[i]) || AlarmMissed(Settings.aAlarm[i], span)) RingAlarm(window, i);
     }
 }
 

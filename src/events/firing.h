@@ -2,14 +2,16 @@
 // sound and a message box, the full- and half-hour signals that strike while
 // the window flashes, and the cut-off of a ringing sound after about a minute.
 //
-// Each step reads the time from ptmNow. A message box runs a nested loop in
-// which further ticks run; when it closes, the step carries on with whatever
-// those ticks left in the shared state.
+// Each step reads the time from ptmNow; the alarm check also gets the span
+// of seconds its tick covers, which nested ticks do not change. A message
+// box runs a nested loop in which further ticks run; when it closes, the
+// step carries on with whatever those ticks left in the shared state.
 #pragma once
 
 #include <cstdint>
 #include <ctime>
 
+#include "events/tick_state.h"
 #include "platform/surface.h"
 #include "platform/window.h"
 
@@ -23,7 +25,10 @@ constexpr int kMaxEventBoxes = 8;
 // cut-off, which starts low again in a new month.
 std::int32_t MonthSecond(const std::tm& time);
 
-void AlarmCheck(Window& window, Surface& surface);
+// Rings each alarm that is due now, or whose minute began within the span
+// that this tick covers without a tick in its second 0 (the thread was held
+// up, the machine slept, the clock was set forward): late, but once.
+void AlarmCheck(Window& window, Surface& surface, const TickSpan& span);
 void SignalStart(Window& window, Surface& surface);
 void TimerExpiry(Window& window, Surface& surface);
 void SignalStroke(Window& window, Surface& surface);

@@ -20,23 +20,48 @@ void DrawNewSecond(Surface& surface) {
     nLastSec = ptmNow->tm_sec;
 }
 
+// The picture already shows this sample: a tick in the same second as the
+// working one before it. A clock set by whole minutes keeps the second but
+// not the sample, and a new zone keeps the sample but not the hour.
+bool AlreadyShown() {
+    return tNow == tLastTick && ptmNow->tm_sec == nLastSec && ptmNow->tm_min == nLastMin &&
+           ptmNow->tm_hour == nLastHour;
+}
+
+// A new minute for the hands, the digital time and the events: the minute
+// or the hour differs from the picture's, or the date from the previous
+// working tick's, or a second 0 passed since that tick (a gap of whole hours
+// across the change to winter time reads the same minute again).
+bool MinuteChanged(const TickSpan& span) {
+    if (ptmNow->tm_min != nLastMin || ptmNow->tm_hour != nLastHour) return true;
+    std::tm before{};
+    if (::localtime_r(&span.from, &before) == nullptr) return true;
+    if (before.tm_yday != ptmNow->tm_yday || before.tm_year != ptmNow->tm_year) return true;
+    return span.to > span.from && before.tm_sec + (span.to - span.from) >= 60;
+}
+
 // A new minute: hands and time redrawn, then alarms and signals. The drawn
 // time is recorded before the alarm check, so that every nested tick of this
 // minute takes the same-minute path and no alarm or signal starts twice.
-void DrawNewMinute(Window& window, Surface& surface) {
+void DrawNewMinute(Window& window, Surface& surface, const TickSpan& span) {
     if (Settings.fAnalogTime != 0) UpdateAnalogMinute(surface, *ptmNow, nLastSec, nLastMin, nLastHour);
     nLastSec = ptmNow->tm_sec;
     nLastMin = ptmNow->tm_min;
     nLastHour = ptmNow->tm_hour;
     if (Settings.fDigitalTime != 0) DrawDigitalTime(surface, *ptmNow);
-    AlarmCheck(window, surface);
+    AlarmCheck(window, surface, span);
     SignalStart(window, surface);
 }
 
 // The running timers' remaining seconds, and the shown one's countdown line.
+// A count that passed from above zero to below it since its last refresh
+// had no tick at zero (the thread was held up, the clock was set forward):
+// it is taken as zero, so the timer runs out now instead of never.
 void CountDown(Surface& surface) {
     for (int i = 0; i < 5; ++i) {
-        if (fTimerRunning[i] == 1) nTimerRemain[i] = RemainingSeconds(tTimerEnd[i], tNow);
+        if (fTimerRunning[i] != 1) continue;
+        const std::int32_t remaining = RemainingSeconds(tTimerEnd[i], tNow);
+        nTimerRemain[i] = nTimerRemain[i] > 0 && remaining < 0 ? 0 : remaining;
     }
     if (Settings.fDigitalDate != 0 && fTimerRunning[nTimerShown] == 1) DrawCountdown(surface, nTimerRemain[nTimerShown]);
 }
@@ -60,19 +85,22 @@ void ClockTick(Window& window) {
     std::tm* broken = std::localtime(&tNow);
     if (broken == nullptr) return;
     ptmNow = broken;
-    if (ptmNow->tm_sec == nLastSec) return;
+    if (AlreadyShown()) return;
 
     std::unique_ptr<Surface> surface = window.GetDC();
     if (!surface) return;
+    // Before any step can open a box: the nested ticks cover what follows.
+    const TickSpan span = SpanSince(tLastTick, tNow);
+    tLastTick = tNow;
     const LogFont previousFont = SetupFaceMapping(*surface);
     if (ptmNow->tm_mday != nLastDay && Settings.fDigitalDate != 0) {
         DrawDateLine(*surface, *ptmNow);
         nLastDay = ptmNow->tm_mday;
     }
-    if (ptmNow->tm_min == nLastMin)
-        DrawNewSecond(*surface);
+    if (MinuteChanged(span))
+        DrawNewMinute(window, *surface, span);
     else
-        DrawNewMinute(window, *surface);
+        DrawNewSecond(*surface);
     CountDown(*surface);
     TimerExpiry(window, *surface);
     SignalStroke(window, *surface);

@@ -3,6 +3,7 @@
 std::time_t tNow = 0;
 std::tm* ptmNow = nullptr;
 int nLastSec = -1, nLastMin = -1, nLastHour = -1, nLastDay = -1;
+std::time_t tLastTick = kNoTick;
 int fTimerRunning[5] = {};
 std::time_t tTimerEnd[5] = {};
 std::int32_t nTimerRemain[5] = {};
@@ -17,6 +18,7 @@ void ResetTickState() {
     tNow = 0;
     ptmNow = nullptr;
     nLastSec = nLastMin = nLastHour = nLastDay = -1;
+    tLastTick = kNoTick;
     for (int i = 0; i < 5; ++i) {
         fTimerRunning[i] = 0;
         tTimerEnd[i] = 0;
@@ -29,3 +31,5 @@ void ResetTickState() {
     fSoundOn = 0;
     nSoundStamp = 0;
 }
+
+TickSpan SpanSince(std::time_t previous, std::time_t now) { return {previous == kNoTick ? now : previous, now}; }

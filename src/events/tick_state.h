@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <ctime>
+#include <limits>
 
 // Seconds since 1970 are held in 64 bits, so the clock keeps working after 2038.
 extern std::time_t tNow;
@@ -10,6 +11,20 @@ extern std::time_t tNow;
 extern std::tm* ptmNow;
 
 extern int nLastSec, nLastMin, nLastHour, nLastDay;
+
+// The sample of the latest working tick, or of start-up before the first:
+// where the seconds that the next working tick covers begin.
+constexpr std::time_t kNoTick = std::numeric_limits<std::time_t>::min();
+extern std::time_t tLastTick;
+
+// The seconds a working tick covers: after the previous working tick's
+// sample, up to and including its own. Empty (from == to) when there was
+// none, and reversed when the clock was set back.
+struct TickSpan {
+    std::time_t from;
+    std::time_t to;
+};
+TickSpan SpanSince(std::time_t previous, std::time_t now);
 
 extern int fTimerRunning[5];
 extern std::time_t tTimerEnd[5];

@@ -37,7 +37,11 @@ LRESULT IndicatorColor(int id) {
 void Start(Dialog& dialog) {
     StoreTimerEdits(dialog);
     fTimerRunning[nTimerShown] = 1;
-    tTimerEnd[nTimerShown] = TimerEndAfter(TheClock().Time(), ShownTimer().nTimerMin);
+    const std::time_t now = TheClock().Time();
+    tTimerEnd[nTimerShown] = TimerEndAfter(now, ShownTimer().nTimerMin);
+    // The count of this run, not the last one's: the tick takes a count that
+    // passes from above zero to below it for a missed zero.
+    nTimerRemain[nTimerShown] = RemainingSeconds(tTimerEnd[nTimerShown], now);
     // The countdown appears with the tick's next second.
     dialog.InvalidateItem(TimerIndicatorId(nTimerShown));
 }

@@ -4,36 +4,10 @@
 # time get narrower, the window's pixels end as a fresh paint draws them.
 source "$(dirname "$0")/lib.sh"
 
-FAKETIME_LIB=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1
-[[ -f "$FAKETIME_LIB" ]] || fail "libfaketime is not installed ($FAKETIME_LIB)"
-CLOCK_TIME="$E2E_TMP/clock-time"
+source "$(dirname "$0")/face_lib.sh"
 
-# set_time "YYYY-MM-DD hh:mm:ss": the clock's wall time, frozen there until set again.
-set_time() { echo "$1" >"$CLOCK_TIME.new" && mv "$CLOCK_TIME.new" "$CLOCK_TIME"; }
-
-start_clock_on_set_time() {
-    TZ=UTC LD_PRELOAD="$FAKETIME_LIB" FAKETIME_TIMESTAMP_FILE="$CLOCK_TIME" FAKETIME_NO_CACHE=1 \
-        FAKETIME_DONT_FAKE_MONOTONIC=1 "$ZENTIL" >"$E2E_TMP/clock.out" 2>"$E2E_TMP/clock.err" &
-    CLOCK_PID=$!
-    E2E_PIDS+=("$CLOCK_PID")
-}
-
-window_picture() { import -window "$1" "$2" 2>/dev/null; }
-
-# The ticking clock records each second it put on the screen here.
-TICKS="$E2E_TMP/ticks"
 # shown "YYYY-MM-DD hh:mm:ss": that second reached the screen.
-shown() { grep -q "^$(TZ=UTC date -d "$1" +%s) " "$TICKS" 2>/dev/null; }
-
-# True once two pictures of WINDOW in a row are the same; the last is in
-# FILE (a .png).
-picture_settled() {
-    local next="${2%.png}-next.png"
-    window_picture "$1" "$next" || return 1
-    [[ -f "$2" && "$(compare -metric AE "$2" "$next" null: 2>&1)" == 0 ]] && return 0
-    mv "$next" "$2"
-    return 1
-}
+shown() { shown_second "$(TZ=UTC date -d "$1" +%s)"; }
 
 # ticks_end_in_fresh_paint WHAT "FORMAT LINES" "YYYY-MM-DD" "hh:mm:ss" "hh:mm:ss..." [DAY2]:
 # the clock started at the first time of the day and set to each later one
@@ -41,22 +15,9 @@ picture_settled() {
 # looks, once the time stands still, exactly like a fresh clock started then.
 ticks_end_in_fresh_paint() {
     local what=$1 format=$2 day=$3 start=$4 times=$5 day2=${6:-$3} t at
-    # A large window; no time signals, whose flashing would invert the picture on the hour.
-    write_ini <<INI
-[Window]
-xWindowOrg=100
-yWindowOrg=100
-xWindowSize=255
-yWindowSize=360
-[Signal]
-fSignal00=0
-fSignal30=0
-[Format]
-$format
-INI
-    rm -f "$TICKS" "$E2E_TMP/ticked.png"
+    write_face_ini "$format"
     set_time "$day $start"
-    ZENTIL_TRACE_TICKS="$TICKS" start_clock_on_set_time
+    start_clock_on_set_time TZ=UTC ZENTIL_TRACE_TICKS="$TICKS"
     clock=$(wait_for_window Zentil) || fail "$what: the clock window did not appear"
     sleep 1
     local previous=$start
@@ -71,19 +32,7 @@ INI
     wait_until 5 picture_settled "$clock" "$E2E_TMP/ticked.png" || fail "$what: no settled picture of the ticking clock"
     stop_clock "$what: the first clock"
 
-    start_clock_on_set_time  # still at the last time
-    clock=$(wait_for_window Zentil) || fail "$what: the fresh clock window did not appear"
-    # The fresh clock's time stands still: its picture settles once painted.
-    fresh_equals_ticked() {
-        window_picture "$clock" "$E2E_TMP/fresh.png" || return 1
-        differing=$(compare -metric AE "$E2E_TMP/ticked.png" "$E2E_TMP/fresh.png" "$E2E_TMP/diff.png" 2>&1)
-    }
-    differing="no picture"
-    wait_until 5 fresh_equals_ticked || {
-        cp "$E2E_TMP/ticked.png" "$E2E_TMP/fresh.png" "$E2E_TMP/diff.png" /tmp/ 2>/dev/null
-        fail "$what: $differing pixels differ between the ticked and the fresh clock at $at (pictures in /tmp)"
-    }
-    stop_clock "$what: the fresh clock"
+    fresh_clock_equals "$what at $at" "$E2E_TMP/ticked.png" TZ=UTC  # still at the last time
     pass "$what: after the ticks from $3 $start to $at the window equals a fresh paint"
 }
 

@@ -64,6 +64,7 @@ void TickDriver::Start(std::time_t t, int ms) {
     SetTime(static_cast<std::int64_t>(t) * 1000 + ms);
     tNow = Now();
     ptmNow = std::localtime(&tNow);
+    tLastTick = tNow;
     nLastSec = ptmNow->tm_sec;
     nLastMin = ptmNow->tm_min;
     nLastHour = ptmNow->tm_hour;

@@ -12,6 +12,7 @@
 #include "events/tick.h"
 #include "events/tick_state.h"
 #include "face/layout.h"
+#include "support/event_test.h"
 #include "support/tick_driver.h"
 
 namespace {
@@ -20,40 +21,7 @@ using Call = ScriptedSound::Call;
 // 2027-03-15 is a Monday.
 std::time_t Mar(int day, int hour, int minute, int second) { return TickDriver::At(2027, 3, day, hour, minute, second); }
 
-struct Firing : ::testing::Test {
-    ScriptedPlatform p;
-    TickDriver d{p};
-    // Box caption -> virtual second and millisecond at which the user closes
-    // it; boxes not listed close as soon as they open.
-    std::map<std::string, std::pair<std::time_t, int>> closeAt;
-
-    void SetUp() override {
-        p.modal.whileBoxOpen = [this](const ScriptedModal::Box& box) {
-            const auto it = closeAt.find(box.caption);
-            if (it != closeAt.end()) d.RunUntil(it->second.first, it->second.second);
-        };
-    }
-    static void SetAlarm(int i, int hour, int minute, std::initializer_list<int> weekdays, const char* message = "") {
-        AlarmSlot& a = Settings.aAlarm[i];
-        a.fAlarm = 1;
-        a.nAlarmHour = hour;
-        a.nAlarmMin = minute;
-        for (int w : weekdays) AlarmWeekday(a, w) = 1;
-        std::snprintf(a.szAlarmFile, sizeof a.szAlarmFile, "Alarm%d.wav", i);
-        std::snprintf(a.szAlarmMessage, sizeof a.szAlarmMessage, "%s", message);
-    }
-    void StartTimer(int i, int minutes) {
-        Settings.aTimer[i].nTimerMin = minutes;
-        std::snprintf(Settings.aTimer[i].szTimerFile, 256, "Timer%d.wav", i);
-        fTimerRunning[i] = 1;
-        tTimerEnd[i] = TimerEndAfter(d.Now(), minutes);
-    }
-    std::vector<std::string> Captions() const {
-        std::vector<std::string> out;
-        for (const auto& b : p.modal.boxes) out.push_back(b.caption);
-        return out;
-    }
-};
+struct Firing : EventTest {};
 }  // namespace
 
 TEST_F(Firing, AlarmGoesOffAtSecondZeroOfItsMinuteOnItsWeekdaysOnly) {
@@ -166,17 +134,6 @@ TEST_F(Firing, ResumedAlarmCheckComparesHigherAlarmsWithTheNewestSample) {
     EXPECT_EQ(p.modal.boxes[1].depth, 1);
     EXPECT_EQ(p.modal.boxes[2].depth, 0);
     EXPECT_EQ(nAlarmShown, 1);
-}
-
-TEST_F(Firing, AnAlarmWhoseSecondZeroGetsNoTickWaitsForTheNextDay) {
-    SetAlarm(0, 7, 30, {1, 2});
-    d.Start(Mar(15, 7, 29, 59), 900);
-    d.JumpTo(Mar(15, 7, 30, 1), 50);  // busy through the whole of second 0
-    d.RunFor(70);
-    EXPECT_TRUE(p.modal.boxes.empty());
-    d.Start(Mar(16, 7, 29, 59), 900);
-    d.RunFor(3);
-    EXPECT_EQ(p.modal.boxes.size(), 1u);
 }
 
 namespace {
@@ -331,17 +288,6 @@ TEST_F(Firing, TimerRingsSixtyOneSecondsAfterStartShowingZero) {
     EXPECT_EQ(runningWhileOpen, 0);  // cleared before the sound started
     EXPECT_EQ(d.window.invalidations, invalidationsBefore + 1);  // the date line comes back
     EXPECT_EQ(fTimerRunning[0], 0);
-}
-
-TEST_F(Firing, TimerWhoseZeroSecondGetsNoTickNeverRings) {
-    d.Start(Mar(15, 10, 0, 0));
-    StartTimer(3, 1);
-    d.RunUntil(Mar(15, 10, 1, 0), 900);
-    d.JumpTo(Mar(15, 10, 1, 2), 10);
-    d.RunFor(30);
-    EXPECT_TRUE(p.modal.boxes.empty());
-    EXPECT_EQ(fTimerRunning[3], 1);
-    EXPECT_EQ(nTimerRemain[3], -30);
 }
 
 TEST_F(Firing, SecondTimerOfTheSameSecondNeedsTheFirstBoxClosedInIt) {

@@ -163,3 +163,42 @@ TEST_F(Tick, AbsurdTimersRunWithoutRinging) {
     EXPECT_EQ(nTimerRemain[1], INT32_MIN);
     EXPECT_TRUE(p.modal.boxes.empty());
 }
+
+TEST_F(Tick, AJumpOfTheClockOrANewZoneRedrawsTheHandsAtTheNextTick) {
+    // 10:14:50 on Monday 2027-03-15, UTC; the jump keeps the fraction of the second.
+    const std::time_t t = TickDriver::At(2027, 3, 15, 10, 14, 50);
+    struct Case {
+        const char* what;
+        std::time_t to;
+        const char* zone;
+        int hour;  // drawn by the first tick after the change
+    };
+    const Case cases[] = {
+        {"an hour forward", t + 3600, "UTC", 11},
+        {"an hour back", t - 3600, "UTC", 9},
+        {"a day forward", t + 86400, "UTC", 10},
+        {"a week back", t - 7 * 86400, "UTC", 10},
+        {"a new zone", t, "Asia/Tokyo", 19},
+    };
+    for (const Case& c : cases) {
+        ResetTickState();
+        d.Start(t, 300);
+        d.RunUntil(t + 1, 400);  // a working tick in second 51, then none
+        const int surfaces = d.surfacesMade;
+        ::setenv("TZ", c.zone, 1);
+        d.JumpTo(c.to + 1, 500);
+        d.Tick();
+        EXPECT_EQ(d.surfacesMade, surfaces + 1) << c.what;
+        EXPECT_TRUE(Drew(d.lastTickCalls, "Polygon")) << c.what;  // hour and minute hands, not only the second hand
+        EXPECT_EQ(nLastHour, c.hour) << c.what;
+        EXPECT_EQ(nLastSec, 51) << c.what;
+        ::setenv("TZ", "UTC", 1);
+    }
+}
+
+TEST_F(Tick, ASecondWithinTheMinuteMovesOnlyTheSecondHand) {
+    d.Start(noon, 300);
+    d.RunUntil(noon + 2);
+    EXPECT_FALSE(Drew(d.lastTickCalls, "Polygon"));
+    EXPECT_TRUE(Drew(d.lastTickCalls, "Line"));
+}
