@@ -144,7 +144,8 @@ bool Above(const ControlTemplate& upper, const ControlTemplate& lower) {
 
 struct OwnName {
     std::string text;
-    int fromBox = -1;  // the group box it was taken from
+    int fromBox = -1;    // the group box it was taken from
+    int fromLabel = -1;  // the first of the labels it was taken from
 };
 
 OwnName OwnNameOf(const DialogTemplate& dialog, int index) {
@@ -164,7 +165,7 @@ OwnName OwnNameOf(const DialogTemplate& dialog, int index) {
         const bool goesOn = index + 1 < Count(dialog) && IsLabel(dialog.controls[index + 1]) &&
                             std::islower(static_cast<unsigned char>(dialog.controls[index + 1].caption[0]));
         if (goesOn) name += PlainCaption(dialog.controls[index + 1].caption);
-        return {name};
+        return {name, -1, first};
     }
     const std::vector<int> boxes = BoxesHolding(dialog, control.units);
     if (boxes.empty()) return {};
@@ -183,6 +184,15 @@ std::string AccessibleName(const DialogTemplate& dialog, int index) {
     if (control.kind == ControlKind::UpDown) {
         const int buddy = BuddyOf(dialog, index);
         return buddy >= 0 ? AccessibleName(dialog, buddy) : std::string();
+    }
+    if (control.kind == ControlKind::Label) {
+        // A label that names the control after it says that control's whole name.
+        int named = index + 1;
+        while (named < Count(dialog) && IsLabel(dialog.controls[named])) ++named;
+        if (named < Count(dialog) && CountsForRepeats(dialog.controls[named])) {
+            const int first = OwnNameOf(dialog, named).fromLabel;
+            if (first >= 0 && first <= index) return AccessibleName(dialog, named);
+        }
     }
     const OwnName own = OwnNameOf(dialog, index);
     if (!CountsForRepeats(control)) return own.text;

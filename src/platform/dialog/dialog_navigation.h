@@ -55,8 +55,10 @@ bool IsRadioKind(ControlKind kind);
 // Sec": the caption of the innermost group box that holds it, past the box
 // its own name came from. A group box without a caption is captioned by the
 // control on its top edge, a radio button standing as the frame's title.
-// An indicator is named by the text its procedure gives it (SetItemText);
-// until then by its group.
+// A label that names the control after it has that control's name, so that
+// a screen reader reading the control by its label hears the group too. An
+// indicator is named by the text its procedure gives it (SetItemText); until
+// then by its group.
 std::string AccessibleName(const DialogTemplate& dialog, int index);
 
 // The innermost group box that holds control index and has a caption (its
