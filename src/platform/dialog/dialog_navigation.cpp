@@ -207,11 +207,6 @@ std::string AccessibleName(const DialogTemplate& dialog, int index) {
     return group == boxes.end() ? own.text : BoxCaption(dialog, *group) + ": " + own.text;
 }
 
-int EnclosingGroupBox(const DialogTemplate& dialog, int index) {
-    const std::vector<int> boxes = BoxesHolding(dialog, dialog.controls[index].units);
-    return boxes.empty() ? -1 : boxes.front();
-}
-
 int RadioGroupBox(const DialogTemplate& dialog, int index) {
     Rect span = dialog.controls[index].units;
     for (const int member : GroupOf(dialog, index)) {

@@ -61,9 +61,6 @@ bool IsRadioKind(ControlKind kind);
 // then by its group.
 std::string AccessibleName(const DialogTemplate& dialog, int index);
 
-// The innermost group box that holds control index and has a caption (its
-// own or its title control's, as above); -1 for none.
-int EnclosingGroupBox(const DialogTemplate& dialog, int index);
 // The group box that a radio button's choices belong to: the innermost one
 // holding every radio button of its group; -1 for none.
 int RadioGroupBox(const DialogTemplate& dialog, int index);
