@@ -82,9 +82,9 @@ TABLES = {
         ("radio button", "Hour Hand", "Object", {"checked"}, None),
         ("radio button", "Back", "Object", {"!checked"}, None),
         ("scroll bar", "Red", "", set(), (0, 0, 255)),
-        ("text", "Red value", "", set(), None),
+        ("text", "Red value", "", {"read only"}, (0, 0, 255)),
         ("scroll bar", "Blue", "", set(), (255, 0, 255)),
-        ("text", "Blue value", "", set(), None),
+        ("text", "Blue value", "", set(), (255, 0, 255)),
     ],
     "TIMER": [
         ("radio button", "0", "Timer Number", {"checked"}, None),

@@ -2,8 +2,9 @@
 # accessibility bus of its own session, each dialog is opened by keyboard
 # and an AT-SPI client (screen_reader.py, the stack Orca uses) checks its
 # controls' roles, names, states and values against a table; Tab brings a
-# focus event, a scroll-bar key and a spinner step a value-changed event,
-# and a started timer's indicator says so.
+# focus event, a scroll-bar key a value-changed event of the bar and of its
+# value box, a spinner step one of the spinner, and a started timer's
+# indicator says so.
 if [[ -z "${ZENTIL_OWN_SESSION_BUS:-}" ]]; then
     # A session bus of the test's own, ended with the test.
     ZENTIL_OWN_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$@"
@@ -29,7 +30,7 @@ INI
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 e2e_start_clock
 wait_for_window Zentil >/dev/null || fail "no clock window"
 
-open_from_menu "t t Return" STYLE >/dev/null || fail "the menu's Style command opened no STYLE dialog"
+style=$(open_from_menu "t t Return" STYLE) || fail "the menu's Style command opened no STYLE dialog"
 client tree STYLE
 client focus STYLE CANCEL Tab
 xdotool key alt+l
@@ -37,15 +38,17 @@ wait_for_window "ANALOG CLOCK" >/dev/null || fail "Alt+L opened no ANALOG CLOCK 
 client tree "ANALOG CLOCK"
 client value "ANALOG CLOCK" "Hour: Width" 17 alt+w Up
 close_dialog "ANALOG CLOCK"
-xdotool key alt+i
+# The Analog clock and Font dialogs are the clock's: the Style dialog is activated again.
+xdotool windowactivate --sync "$style" key alt+i
 wait_for_window DATE >/dev/null || fail "Alt+I opened no DATE dialog"
 client tree DATE
 close_dialog DATE
-xdotool key alt+f
+xdotool windowactivate --sync "$style" key alt+f
 wait_for_window FONT >/dev/null || fail "Alt+F opened no FONT dialog"
 client tree FONT
 client focus FONT Bold alt+b
 close_dialog FONT
+xdotool windowactivate --sync "$style"
 close_dialog STYLE
 
 open_from_menu c COLOR >/dev/null || fail "the menu's Color command opened no COLOR dialog"
@@ -53,6 +56,7 @@ client tree COLOR
 client focus COLOR "Min Hand" Tab
 client value COLOR Red 1 alt+r Right
 client text COLOR "Red value" 1
+client value COLOR "Red value" 2 Right
 close_dialog COLOR
 
 open_from_menu "t Return" TIMER >/dev/null || fail "the menu's Timer command opened no TIMER dialog"

@@ -123,7 +123,7 @@ QtDialog::QtDialog(const DialogTemplate& dialog, WindowHandle* owner, DlgProc pr
         const int target = MnemonicFocusTarget(dialog, static_cast<int>(i), [](int) { return false; });
         if (label && MnemonicOf(dialog.controls[i].caption) != 0 && target >= 0) label->setBuddy(widgets_[target]);
     }
-    ReportUpDownValues(*this);
+    ReportValues(*this);
 }
 
 // Each control's signals are connected with the control itself as context:

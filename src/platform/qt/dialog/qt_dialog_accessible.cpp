@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <vector>
 
 #include "platform/dialog/dialog_navigation.h"
@@ -189,6 +190,66 @@ private:
     }
 };
 
+// A value box, the read-only field after a scroll bar that shows its
+// position as a number: a text with that number as its value, in the bar's
+// range, so that its changes are told as a value's.
+class ValueBoxAccessible final : public ControlAccessible,
+                                 public QAccessibleTextInterface,
+                                 public QAccessibleValueInterface {
+public:
+    explicit ValueBoxAccessible(QLineEdit* box) : ControlAccessible(box, QAccessible::EditableText) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        if (type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+        return ControlAccessible::interface_cast(type);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = ControlAccessible::state();
+        state.readOnly = true;
+        return state;
+    }
+
+    // QAccessibleTextInterface, read only
+    void selection(int index, int* start, int* end) const override {
+        const bool has = index == 0 && Box()->hasSelectedText();
+        *start = has ? Box()->selectionStart() : 0;
+        *end = has ? Box()->selectionStart() + Box()->selectionLength() : 0;
+    }
+    int selectionCount() const override { return Box()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int start, int end) override { Box()->setSelection(start, end - start); }
+    void removeSelection(int) override { Box()->deselect(); }
+    void setSelection(int, int start, int end) override { Box()->setSelection(start, end - start); }
+    int cursorPosition() const override { return Box()->cursorPosition(); }
+    void setCursorPosition(int position) override { Box()->setCursorPosition(position); }
+    QString text(int start, int end) const override { return Box()->text().mid(start, end - start); }
+    int characterCount() const override { return static_cast<int>(Box()->text().size()); }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint& point) const override {
+        return Box()->cursorPositionAt(Box()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int, int) override {}  // a few digits: always in view
+    QString attributes(int offset, int* start, int* end) const override {
+        *start = *end = offset;
+        return {};
+    }
+
+    // QAccessibleValueInterface
+    QVariant currentValue() const override { return ParseDialogInt(Box()->text().toStdString(), false); }
+    void setCurrentValue(const QVariant&) override {}  // the bar sets it
+    QVariant maximumValue() const override { return Bar() ? Bar()->maximum() : 0; }
+    QVariant minimumValue() const override { return Bar() ? Bar()->minimum() : 0; }
+    QVariant minimumStepSize() const override { return 1; }
+
+private:
+    QLineEdit* Box() const { return static_cast<QLineEdit*>(widget()); }
+    const QScrollBar* Bar() const {
+        const QtDialog* dialog = DialogOf(widget());
+        const int index = dialog->IndexOfWidget(widget());
+        return index > 0 ? qobject_cast<const QScrollBar*>(dialog->Control(index - 1)) : nullptr;
+    }
+};
+
 // An indicator shows a state by colour alone; its name tells the state in
 // words, as its procedure gives them.
 class IndicatorAccessible final : public ControlAccessible {
@@ -207,6 +268,9 @@ QAccessibleInterface* DialogAccessibleFactory(const QString& className, QObject*
         className == QLatin1String("QCheckBox"))
         return new ButtonAccessible(static_cast<QAbstractButton*>(widget));
     if (className == QLatin1String("QtUpDown")) return new UpDownAccessible(static_cast<QtUpDown*>(widget));
+    // Qt asks as the field turns read-only; only the value boxes are.
+    auto* edit = qobject_cast<QLineEdit*>(widget);
+    if (className == QLatin1String("QLineEdit") && edit->isReadOnly()) return new ValueBoxAccessible(edit);
     // The indicator is a plain frame; no other control is.
     if (className == QLatin1String("QFrame")) return new IndicatorAccessible(widget);
     return nullptr;
@@ -222,17 +286,19 @@ void InstallDialogAccessibility() {
     (void)installed;
 }
 
-void ReportUpDownValues(QtDialog& dialog) {
+void ReportValues(QtDialog& dialog) {
     const DialogTemplate& t = dialog.Template();
     for (int i = 0; i < dialog.ControlCount(); ++i) {
-        const int buddy = t.controls[i].kind == ControlKind::UpDown ? BuddyOf(t, i) : -1;
-        auto* edit = buddy < 0 ? nullptr : qobject_cast<QLineEdit*>(dialog.Control(buddy));
+        const ControlTemplate& control = t.controls[i];
+        const bool valueBox = control.kind == ControlKind::Edit && (control.style & kReadOnly);
+        const int field = control.kind == ControlKind::UpDown ? BuddyOf(t, i) : valueBox ? i : -1;
+        auto* edit = field < 0 ? nullptr : qobject_cast<QLineEdit*>(dialog.Control(field));
         if (!edit) continue;
-        QPointer<QWidget> upDown = dialog.Control(i);
-        // The buddy is the context, so that no "controls" relation comes of it.
-        QObject::connect(edit, &QLineEdit::textChanged, edit, [upDown](const QString& text) {
-            if (!upDown) return;
-            QAccessibleValueChangeEvent event(upDown.data(), ParseDialogInt(text.toStdString(), true));
+        QPointer<QWidget> shown = dialog.Control(i);
+        // The field is the context, so that no "controls" relation comes of it.
+        QObject::connect(edit, &QLineEdit::textChanged, edit, [shown](const QString& text) {
+            if (!shown) return;
+            QAccessibleValueChangeEvent event(shown.data(), ParseDialogInt(text.toStdString(), true));
             QAccessible::updateAccessibility(&event);
         });
     }
