@@ -14,6 +14,9 @@
       the text the control NAME holds
   screen_reader.py named TITLE NAME
       waits until a control of the dialog is named NAME
+  screen_reader.py listen
+      listens to every object, window and focus event until it is ended,
+      as a screen reader does, so that the clock sends them all
 
 Exits 1 with what differs. Runs with Debian's python3, where pyatspi is.
 """
@@ -287,7 +290,15 @@ def wait_named(title, name):
     fail(f"{title}: nothing is named {name!r}")
 
 
+def listen():
+    pyatspi.Registry.registerEventListener(lambda event: None, "object", "window", "focus")
+    pyatspi.Registry.start()
+
+
 def main(argv):
+    if argv == ["listen"]:
+        listen()
+        return
     command, title, *rest = argv
     if command == "tree":
         check_tree(title)

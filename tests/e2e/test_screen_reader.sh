@@ -29,6 +29,9 @@ lf.lfHeight=-30
 INI
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 e2e_start_clock
 wait_for_window Zentil >/dev/null || fail "no clock window"
+# A listener to everything, as a screen reader is, while dialogs come and go.
+/usr/bin/python3 "$(dirname "$0")/screen_reader.py" listen &
+E2E_PIDS+=($!)
 
 style=$(open_from_menu "t t Return" STYLE) || fail "the menu's Style command opened no STYLE dialog"
 client tree STYLE

@@ -113,3 +113,4 @@ TEST_F(QtDialogAccessible, AnIndicatorTellsInItsNameWhatItsColourShows) {
     EXPECT_EQ(button->role(), QAccessible::RadioButton) << "a number button is a radio button drawn as a push button";
     EXPECT_EQ(button->parent()->text(QAccessible::Name), "Timer Number");
 }
+

@@ -19,6 +19,7 @@
 
 namespace {
 
+// Null once the dialog is being destroyed (its controls go last, after its own part).
 QtDialog* DialogOf(const QWidget* control) { return qobject_cast<QtDialog*>(control->parentWidget()); }
 
 // The group box whose child a control is in the accessible tree: a radio
@@ -77,8 +78,8 @@ public:
     }
 
 private:
-    const QtDialog* Dialog() const override { return static_cast<const QtDialog*>(widget()); }
-    std::vector<int> Children() const override { return ChildrenOf(*Dialog(), -1); }
+    const QtDialog* Dialog() const override { return qobject_cast<const QtDialog*>(widget()); }
+    std::vector<int> Children() const override { return Dialog() ? ChildrenOf(*Dialog(), -1) : std::vector<int>(); }
 };
 
 // A group box: the radio buttons it chooses among are its children.
@@ -89,7 +90,7 @@ public:
 private:
     const QtDialog* Dialog() const override { return DialogOf(widget()); }
     std::vector<int> Children() const override {
-        const int self = Dialog()->IndexOfWidget(widget());
+        const int self = Dialog() ? Dialog()->IndexOfWidget(widget()) : -1;
         return self < 0 ? std::vector<int>() : ChildrenOf(*Dialog(), self);
     }
 };
@@ -101,6 +102,7 @@ public:
 
     QAccessibleInterface* parent() const override {
         QtDialog* dialog = DialogOf(widget());
+        if (!dialog) return QAccessibleWidget::parent();
         const int index = dialog->IndexOfWidget(widget());
         const int box = index < 0 ? -1 : ParentBox(*dialog, index);
         return QAccessible::queryAccessibleInterface(box < 0 ? static_cast<QWidget*>(dialog) : dialog->Control(box));
@@ -185,7 +187,8 @@ private:
     QtUpDown* UpDown() const { return static_cast<QtUpDown*>(widget()); }
     QLineEdit* Buddy() const {
         const QtDialog* dialog = DialogOf(widget());
-        const int buddy = BuddyOf(dialog->Template(), dialog->IndexOfWidget(widget()));
+        const int index = dialog ? dialog->IndexOfWidget(widget()) : -1;
+        const int buddy = index < 0 ? -1 : BuddyOf(dialog->Template(), index);
         return buddy < 0 ? nullptr : qobject_cast<QLineEdit*>(dialog->Control(buddy));
     }
 };
@@ -245,7 +248,7 @@ private:
     QLineEdit* Box() const { return static_cast<QLineEdit*>(widget()); }
     const QScrollBar* Bar() const {
         const QtDialog* dialog = DialogOf(widget());
-        const int index = dialog->IndexOfWidget(widget());
+        const int index = dialog ? dialog->IndexOfWidget(widget()) : -1;
         return index > 0 ? qobject_cast<const QScrollBar*>(dialog->Control(index - 1)) : nullptr;
     }
 };
