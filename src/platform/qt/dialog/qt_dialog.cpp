@@ -269,7 +269,7 @@ std::string QtDialog::GetItemText(int id) const {
     else if (auto* button = qobject_cast<QAbstractButton*>(widget)) text = button->text();
     else if (auto* label = qobject_cast<QLabel*>(widget)) text = label->text();
     else if (auto* box = qobject_cast<QGroupBox*>(widget)) text = box->title();
-    else if (widget) text = widget->accessibleName();  // an indicator: what its colour shows, in words
+    else if (dynamic_cast<Indicator*>(widget)) text = widget->accessibleName();  // what its colour shows, in words
     return text.toStdString();
 }
 
@@ -282,7 +282,7 @@ void QtDialog::SetItemText(int id, std::string_view text) {
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) button->setText(value);
     else if (auto* label = qobject_cast<QLabel*>(widget)) label->setText(value);
     else if (auto* box = qobject_cast<QGroupBox*>(widget)) box->setTitle(value);
-    else if (widget) widget->setAccessibleName(value);  // an indicator, which shows no text
+    else if (dynamic_cast<Indicator*>(widget)) widget->setAccessibleName(value);  // it shows no text
 }
 
 bool QtDialog::IsItemChecked(int id) const {
