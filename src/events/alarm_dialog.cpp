@@ -23,6 +23,13 @@ bool twelveHour = false;
 
 AlarmSlot& EditedAlarm() { return Settings.aAlarm[editedAlarm]; }
 
+// The indicator is painted in its colour again and told in words, for a
+// screen reader, which cannot see the colour.
+void ShowAlarmState(Dialog& dialog, int alarm) {
+    dialog.SetItemText(IDC_ALARM_INDICATOR0 + alarm, AlarmStateText(alarm));
+    dialog.InvalidateItem(IDC_ALARM_INDICATOR0 + alarm);
+}
+
 void Select(int alarm) {
     editedAlarm = alarm;
     nAlarmShown = alarm;
@@ -32,6 +39,7 @@ void Select(int alarm) {
 void OnInit(Dialog& dialog) {
     twelveHour = Settings.f12h != 0;
     Select(nAlarmShown);
+    for (int i = 0; i < 10; ++i) dialog.SetItemText(IDC_ALARM_INDICATOR0 + i, AlarmStateText(i));
     dialog.CheckItem(IDC_ALARM_BUTTON0 + editedAlarm, true);
     LoadAlarmControls(dialog);
     for (const int id : {IDC_ALARM_AMPM, IDC_ALARM_AM, IDC_ALARM_PM}) dialog.EnableItem(id, twelveHour);
@@ -46,7 +54,7 @@ LRESULT IndicatorColor(int id) {
 
 void Switch(Dialog& dialog, bool on) {
     EditedAlarm().fAlarm = on ? 1 : 0;
-    dialog.InvalidateItem(IDC_ALARM_INDICATOR0 + editedAlarm);
+    ShowAlarmState(dialog, editedAlarm);
 }
 
 void MoveTo(Dialog& dialog, int alarm) {
@@ -84,6 +92,10 @@ void OnCommand(Dialog& dialog, WPARAM command) {
 }
 
 }  // namespace
+
+std::string AlarmStateText(int alarm) {
+    return "Alarm " + std::to_string(alarm) + (Settings.aAlarm[alarm].fAlarm != 0 ? ": on" : ": off");
+}
 
 void OpenAlarmDialog(WindowHandle& owner) { DialogBoxParam(kAlarmDialog, &owner, AlarmDialog, 0); }
 

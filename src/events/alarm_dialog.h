@@ -3,6 +3,8 @@
 // committed on OK and when the user moves to another alarm.
 #pragma once
 
+#include <string>
+
 #include "platform/dialog/dialog.h"
 
 // Control IDs the procedure uses.
@@ -26,6 +28,9 @@ enum : int {
 // The refusals of an hour or minute out of range, on the 24-hour and on the 12-hour clock.
 inline constexpr const char* kAlarmRange24 = "Hour must be 0 - 23.\nMin must be 0 - 59.";
 inline constexpr const char* kAlarmRange12 = "Hour must be 0 - 11.\nMin must be 0 - 59.";
+
+// What alarm i's indicator colour shows, in words: "Alarm 0: on", "Alarm 0: off".
+std::string AlarmStateText(int alarm);
 
 // Opens the dialog owned by owner on alarm nAlarmShown and returns when it is closed.
 void OpenAlarmDialog(WindowHandle& owner);

@@ -20,9 +20,17 @@ Dialog* openDialog = nullptr;
 
 TimerSlot& ShownTimer() { return Settings.aTimer[nTimerShown]; }
 
+// The indicator is painted in its colour again and told in words, for a
+// screen reader, which cannot see the colour.
+void ShowTimerState(Dialog& dialog, int timer) {
+    dialog.SetItemText(TimerIndicatorId(timer), TimerStateText(timer));
+    dialog.InvalidateItem(TimerIndicatorId(timer));
+}
+
 void OnInit(Dialog& dialog) {
     openDialog = &dialog;
     for (int i = 0; i < 5; ++i) savedTimers[i] = Settings.aTimer[i];
+    for (int i = 0; i < 5; ++i) dialog.SetItemText(TimerIndicatorId(i), TimerStateText(i));
     dialog.CheckItem(IDC_TIMER_BUTTON0 + nTimerShown, true);
     LoadTimerEdits(dialog);
 }
@@ -43,12 +51,12 @@ void Start(Dialog& dialog) {
     // passes from above zero to below it for a missed zero.
     nTimerRemain[nTimerShown] = RemainingSeconds(tTimerEnd[nTimerShown], now);
     // The countdown appears with the tick's next second.
-    dialog.InvalidateItem(TimerIndicatorId(nTimerShown));
+    ShowTimerState(dialog, nTimerShown);
 }
 
 void Stop(Dialog& dialog) {
     fTimerRunning[nTimerShown] = 0;
-    dialog.InvalidateItem(TimerIndicatorId(nTimerShown));
+    ShowTimerState(dialog, nTimerShown);
     dialog.GetOwner()->InvalidateRect();  // the date line comes back
 }
 
@@ -86,6 +94,10 @@ void OnCommand(Dialog& dialog, WPARAM command) {
 
 int TimerIndicatorId(int timer) { return kIndicatorIds[timer]; }
 
+std::string TimerStateText(int timer) {
+    return "Timer " + std::to_string(timer) + (fTimerRunning[timer] != 0 ? ": running" : ": stopped");
+}
+
 void OpenTimerDialog(WindowHandle& owner) {
     DialogBoxParam(kTimerDialog, &owner, TimerDialog, 0);
     // Also when the dialog went without OK or CANCEL (the program ending).
@@ -93,7 +105,7 @@ void OpenTimerDialog(WindowHandle& owner) {
 }
 
 void TimerStateChanged(int timer) {
-    if (openDialog) openDialog->InvalidateItem(TimerIndicatorId(timer));
+    if (openDialog) ShowTimerState(*openDialog, timer);
 }
 
 LRESULT TimerDialog(Dialog& dialog, unsigned message, WPARAM wParam, LPARAM) {

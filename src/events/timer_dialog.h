@@ -2,6 +2,8 @@
 // sound files and messages, and START and STOP, which act at once.
 #pragma once
 
+#include <string>
+
 #include "platform/dialog/dialog.h"
 
 // Control IDs the procedure uses.
@@ -18,12 +20,14 @@ enum : int {
 
 // The indicator above timer i's button; the IDs are not in timer order.
 int TimerIndicatorId(int timer);
+// What the indicator's colour shows, in words: "Timer 2: running", "Timer 2: stopped".
+std::string TimerStateText(int timer);
 
 // Opens the dialog owned by owner and returns when it is closed.
 void OpenTimerDialog(WindowHandle& owner);
 
 // A timer's running state changed outside the dialog (it ran out): its
-// indicator, if the dialog is open, is painted again.
+// indicator, if the dialog is open, is painted and told again.
 void TimerStateChanged(int timer);
 
 LRESULT TimerDialog(Dialog& dialog, unsigned message, WPARAM wParam, LPARAM lParam);

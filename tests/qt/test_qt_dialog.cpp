@@ -86,7 +86,9 @@ void ExpectControlsAtTheirRectangles(const QtDialog& dialog, const DialogTemplat
         SCOPED_TRACE(testing::Message() << t.caption << " control " << c.id << " \"" << c.caption << "\"");
         const Rect at = DialogUnitsToPixels(c.units, base);
         EXPECT_EQ(widget->geometry(), QRect(at.left, at.top, at.Width(), at.Height()));
-        EXPECT_EQ(widget->accessibleName().toStdString(), AccessibleName(t, static_cast<int>(i)));
+        // An indicator is named by its procedure, which tells the state its colour shows.
+        if (c.kind != ControlKind::Indicator)
+            EXPECT_EQ(widget->accessibleName().toStdString(), AccessibleName(t, static_cast<int>(i)));
         EXPECT_FALSE(widget->accessibleName().isEmpty());
         QString caption;
         if (auto* button = qobject_cast<const QAbstractButton*>(widget)) caption = button->text();
@@ -344,6 +346,15 @@ TEST_F(QtAlarmAndSignalDialogs, AlarmIndicatorsAreGreenForTheAlarmsSwitchedOn) {
         EXPECT_EQ(image.pixelColor(image.width() / 2, image.height() / 2), alarm == 3 ? QColor(0, 255, 0) : QColor(0, 0, 0))
             << alarm;
     }
+    // A screen reader, which cannot see the colour, is told it in the name.
+    const auto nameOf = [&](int alarm) {
+        return dialog->Control(IndexOf(IDC_ALARM_INDICATOR0 + alarm, kAlarmDialog))->accessibleName().toStdString();
+    };
+    EXPECT_EQ(nameOf(3), "Alarm 3: on");
+    EXPECT_EQ(nameOf(9), "Alarm 9: off");
+    dialog->SendMessage(WM_COMMAND, MakeWParam(IDC_ALARM_BUTTON0 + 9, BN_CLICKED), 0);
+    dialog->SendMessage(WM_COMMAND, MakeWParam(IDC_ALARM_ON, BN_CLICKED), 0);
+    EXPECT_EQ(nameOf(9), "Alarm 9: on");
 }
 
 TEST_F(QtAlarmAndSignalDialogs, TheRangeRefusalIsATwoLineExclamationBoxOwnedByTheDialog) {

@@ -46,6 +46,11 @@ void ScriptedDialog::SetItemText(int id, std::string_view text) {
     // An edit box tells of every change of its text, typed or set.
     if (changed.control->kind == ControlKind::Edit) SendMessage(WM_COMMAND, MakeWParam(id, EN_CHANGE), 0);
 }
+std::string ScriptedDialog::AccessibleNameOf(int id) const {
+    const Item& named = item(id);
+    const bool told = named.control->kind == ControlKind::Indicator && !named.text.empty();
+    return told ? named.text : AccessibleName(dialogTemplate, IndexOf(id));
+}
 bool ScriptedDialog::IsItemChecked(int id) const { return item(id).checked; }
 void ScriptedDialog::CheckItem(int id, bool checked) { item(id).checked = checked; }
 void ScriptedDialog::EnableItem(int id, bool enabled) { item(id).enabled = enabled; }

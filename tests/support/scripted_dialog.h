@@ -86,6 +86,9 @@ public:
 
     // The colour the procedure answers when the static is painted; nullopt for its default colours.
     std::optional<COLORREF> PaintedColor(int id);
+    // What a screen reader calls the control, as the Qt host names it: an
+    // indicator by the text its procedure gave it, the rest by the template.
+    std::string AccessibleNameOf(int id) const;
 
     Item& item(int id);
     const Item& item(int id) const;

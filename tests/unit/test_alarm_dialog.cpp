@@ -254,13 +254,19 @@ TEST_F(AlarmDialogTest, IndicatorsAreGreenForEveryAlarmSwitchedOn) {
         for (int i = 0; i < 10; ++i)
             EXPECT_EQ(dlg.PaintedColor(IDC_ALARM_INDICATOR0 + i), i == 4 || i == 9 ? kGreen : kBlack) << i;
         EXPECT_EQ(dlg.PaintedColor(IDC_ALARM_HOUR), std::nullopt);  // default colours
+        // A screen reader is told in words what the colour shows.
+        for (int i = 0; i < 10; ++i)
+            EXPECT_EQ(dlg.AccessibleNameOf(IDC_ALARM_INDICATOR0 + i),
+                      "Alarm " + std::to_string(i) + (i == 4 || i == 9 ? ": on" : ": off"));
         dlg.Click(IDC_ALARM_ON);
         EXPECT_EQ(dlg.item(IDC_ALARM_INDICATOR0).repaints, 1);
         EXPECT_EQ(dlg.PaintedColor(IDC_ALARM_INDICATOR0), kGreen);
+        EXPECT_EQ(dlg.AccessibleNameOf(IDC_ALARM_INDICATOR0), "Alarm 0: on");
         dlg.Click(IDC_ALARM_BUTTON0 + 4);
         dlg.Click(IDC_ALARM_OFF);
         EXPECT_EQ(dlg.item(IDC_ALARM_INDICATOR0 + 4).repaints, 1);
         EXPECT_EQ(dlg.PaintedColor(IDC_ALARM_INDICATOR0 + 4), kBlack);
+        EXPECT_EQ(dlg.AccessibleNameOf(IDC_ALARM_INDICATOR0 + 4), "Alarm 4: off");
         dlg.Click(IDOK);
     });
 }

@@ -184,14 +184,70 @@ TEST(DialogNavigation, AGroupMnemonicEntersRadioButtonsThatAreNoTabStops) {
 }
 
 TEST(DialogNavigation, EveryControlHasAnAccessibleName) {
-    const DialogTemplate& t = kTimerDialog;
+    for (const DialogTemplate* t : AllDialogTemplates()) {
+        for (std::size_t i = 0; i < t->controls.size(); ++i)
+            EXPECT_NE(AccessibleName(*t, static_cast<int>(i)), "") << t->caption << " control " << i;
+    }
+}
+
+TEST(DialogNavigation, AnAccessibleNameTellsTheGroupWhereACaptionRepeats) {
     const struct {
+        const DialogTemplate& dialog;
         int id;
         const char* name;
-    } cases[] = {{IDOK, "OK"},        {1140, "0"},           {1001, "Min"},         {10, "START"},
-                 {1055, "Message"},   {1000, "Wave File"},   {1096, "Timer Number"}, {8, "Browse..."}};
-    for (const auto& c : cases) EXPECT_EQ(AccessibleName(t, IndexOfId(t, c.id)), c.name) << c.id;
-    for (std::size_t i = 0; i < t.controls.size(); ++i) EXPECT_NE(AccessibleName(t, static_cast<int>(i)), "") << i;
+    } cases[] = {
+        {kTimerDialog, 1140, "0"},  // its caption, no group: "0" is nowhere else
+        {kTimerDialog, 1001, "Min"},  // the group box around it
+        {kTimerDialog, 1096, "Timer Number"},  // an indicator, until its procedure names it
+        {kStyleDialog, 1103, "Digital Clock: Sec"},
+        {kStyleDialog, 1102, "Analog Clock: Sec"},
+        {kStyleDialog, 1136, "Analog Clock: Detail..."},
+        {kStyleDialog, 1124, "Date"},  // once in the dialog: no group
+        {kStyleDialog, 1104, "24H"},
+        {kSignalDialog, 1003, "00 Min Signal: ON"},
+        {kSignalDialog, 1001, "30 Min Signal: Wave File"},  // two labels stacked, one caption
+        {kSignalDialog, 1010, "30 Min Signal: Test"},
+        {kAlarmDialog, 1028, "Min"},  // the ":" beside it is no line of its caption
+        {kAnalogClockDialog, 1120, "Boss Length"},
+        {kAnalogClockDialog, 1121, "Hour: Length"},
+        {kAnalogClockDialog, 1122, "Hour: Length"},  // an up-down control is named with its buddy
+        {kAnalogClockDialog, 1131, "Sec: Width"},
+        {kAnalogClockDialog, 1134, "Dial: Size"},  // past the box "Size" that gave the name
+        {kAnalogClockDialog, 1137, "Point: Size"},  // a frame without caption, titled by its radio button
+        {kDateDialog, 1144, "2: Year"},
+        {kDateDialog, 1137, "Day: 1"},
+        {kDateDialog, 1131, "Jan"},
+        {kDateDialog, 1133, "Order: Separater"},  // "Sepa" above the field, "rater" below
+        {kColorDialog, 1066, "Red"},
+        {kColorDialog, 1122, "Green value"},  // a value box after its bar
+        {kFontDialog, 1081, "Size"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(AccessibleName(c.dialog, IndexOfId(c.dialog, c.id)), c.name) << c.dialog.caption << " " << c.id;
+    // A label says the whole name of the control it names; a group box its own caption.
+    EXPECT_EQ(AccessibleName(kAnalogClockDialog, IndexOfCaption(kAnalogClockDialog, "Le&ngth")), "Sec: Length");
+    EXPECT_EQ(AccessibleName(kSignalDialog, IndexOfCaption(kSignalDialog, "&Wave")), "00 Min Signal: Wave File");
+    EXPECT_EQ(AccessibleName(kStyleDialog, IndexOfCaption(kStyleDialog, "Digital Clock")), "Digital Clock");
+}
+
+TEST(DialogNavigation, RadioButtonsBelongToTheGroupBoxHoldingTheirWholeChoice) {
+    const struct {
+        const DialogTemplate& dialog;
+        int id;
+        const char* box;
+    } cases[] = {
+        {kStyleDialog, 1105, "&Hour"},
+        {kAnalogClockDialog, 1159, "&Dial"},  // not the frame under "Number" alone
+        {kAlarmDialog, 1079, "Alarm &Number"},  // its indicators start groups of their own
+        {kDateDialog, 1153, "&3"},
+        {kColorDialog, 1063, "Ob&ject"},
+    };
+    for (const auto& c : cases) {
+        const int box = RadioGroupBox(c.dialog, IndexOfId(c.dialog, c.id));
+        ASSERT_GE(box, 0) << c.id;
+        EXPECT_STREQ(c.dialog.controls[box].caption, c.box) << c.dialog.caption << " " << c.id;
+    }
+    EXPECT_EQ(RadioGroupBox(kStyleDialog, IndexOfId(kStyleDialog, IDOK)), -1);  // no box holds it
 }
 
 TEST(DialogNavigation, ScriptedKeyboardWalksTheTimerDialog) {

@@ -215,15 +215,21 @@ TEST_F(TimerDialogTest, IndicatorsFollowTheRunningFlagsInTheirOwnIdOrder) {
     Open([&](ScriptedDialog& dlg) {
         for (const int id : indicators) EXPECT_EQ(dlg.PaintedColor(id), kBlack) << id;
         EXPECT_EQ(dlg.PaintedColor(1001), std::nullopt);  // not an indicator: default colours
+        // A screen reader is told in words what the colour shows.
+        EXPECT_EQ(dlg.AccessibleNameOf(1096), "Timer 0: stopped");
+        EXPECT_EQ(dlg.AccessibleNameOf(1095), "Timer 2: stopped");
         dlg.Click(1142);
         dlg.Click(IDC_TIMER_START);
         EXPECT_EQ(dlg.item(1095).repaints, 1);
         for (int i = 0; i < 5; ++i) EXPECT_EQ(dlg.PaintedColor(indicators[i]), i == 2 ? kGreen : kBlack) << i;
+        EXPECT_EQ(dlg.AccessibleNameOf(1095), "Timer 2: running");
+        EXPECT_EQ(dlg.AccessibleNameOf(1097), "Timer 1: stopped");
         const int before = d.window.invalidations;
         dlg.Click(IDC_TIMER_STOP);
         EXPECT_EQ(dlg.item(1095).repaints, 2);
         EXPECT_GT(d.window.invalidations, before);  // the date line comes back
         EXPECT_EQ(dlg.PaintedColor(1095), kBlack);
+        EXPECT_EQ(dlg.AccessibleNameOf(1095), "Timer 2: stopped");
         dlg.Click(IDOK);
     });
 }
@@ -240,6 +246,7 @@ TEST_F(TimerDialogTest, ATimerThatRunsOutBehindTheDialogRepaintsItsIndicatorBlac
         EXPECT_EQ(p.modal.boxes[0].caption, "Zentil - Timer(4)  0 min");
         EXPECT_GT(dlg.item(1099).repaints, repaints);
         EXPECT_EQ(dlg.PaintedColor(1099), kBlack);
+        EXPECT_EQ(dlg.AccessibleNameOf(1099), "Timer 4: stopped");
         dlg.Click(IDOK);
     });
     // Closed, the dialog is no longer repainted by a timer running out.

@@ -21,7 +21,8 @@ using DlgProc = LRESULT (*)(Dialog& dialog, unsigned message, WPARAM wParam, LPA
 
 class Dialog : public WindowHandle {
 public:
-    // The whole text of an item, UTF-8.
+    // The whole text of an item, UTF-8. An indicator shows no text: its text
+    // is what a screen reader is told of it, the state its colour shows.
     virtual std::string GetItemText(int id) const = 0;
     virtual void SetItemText(int id, std::string_view text) = 0;
     // Check boxes and radio buttons; setting a radio button's state leaves the

@@ -1,6 +1,9 @@
 #include "platform/dialog/dialog_navigation.h"
 
+#include <algorithm>
 #include <cctype>
+
+#include "platform/dialog/up_down.h"
 
 namespace {
 
@@ -102,14 +105,116 @@ int MnemonicFocusTarget(const DialogTemplate& dialog, int index, const std::func
     return -1;
 }
 
-std::string AccessibleName(const DialogTemplate& dialog, int index) {
-    const ControlTemplate& control = dialog.controls[index];
-    if (control.caption[0] != '\0') return PlainCaption(control.caption);
-    if (index > 0 && dialog.controls[index - 1].kind == ControlKind::Label)
-        return PlainCaption(dialog.controls[index - 1].caption);
-    for (int i = index - 1; i >= 0; --i) {
-        const ControlTemplate& box = dialog.controls[i];
-        if (box.kind == ControlKind::GroupBox && Holds(box.units, control.units)) return PlainCaption(box.caption);
+namespace {
+
+bool IsBox(const ControlTemplate& control) { return control.kind == ControlKind::GroupBox; }
+bool IsLabel(const ControlTemplate& control) { return control.kind == ControlKind::Label; }
+long Area(const Rect& r) { return static_cast<long>(r.right - r.left) * (r.bottom - r.top); }
+
+// A group box's caption, or for one without, that of the control on its top edge.
+std::string BoxCaption(const DialogTemplate& dialog, int box) {
+    const ControlTemplate& frame = dialog.controls[box];
+    if (frame.caption[0] != '\0') return PlainCaption(frame.caption);
+    for (const ControlTemplate& control : dialog.controls) {
+        const Rect& r = control.units;
+        if (!IsBox(control) && control.caption[0] != '\0' && r.top == frame.units.top &&
+            r.left >= frame.units.left && r.right <= frame.units.right)
+            return PlainCaption(control.caption);
     }
     return {};
+}
+
+// The group boxes with a caption that hold rect, innermost first.
+std::vector<int> BoxesHolding(const DialogTemplate& dialog, const Rect& rect) {
+    std::vector<int> boxes;
+    for (int i = 0; i < Count(dialog); ++i) {
+        if (IsBox(dialog.controls[i]) && Holds(dialog.controls[i].units, rect) && !BoxCaption(dialog, i).empty())
+            boxes.push_back(i);
+    }
+    std::stable_sort(boxes.begin(), boxes.end(), [&](int a, int b) {
+        return Area(dialog.controls[a].units) < Area(dialog.controls[b].units);
+    });
+    return boxes;
+}
+
+// Lines of one caption: the earlier label stands above the later one.
+bool Above(const ControlTemplate& upper, const ControlTemplate& lower) {
+    return upper.units.bottom <= lower.units.top;
+}
+
+struct OwnName {
+    std::string text;
+    int fromBox = -1;    // the group box it was taken from
+    int fromLabel = -1;  // the first of the labels it was taken from
+};
+
+OwnName OwnNameOf(const DialogTemplate& dialog, int index) {
+    const ControlTemplate& control = dialog.controls[index];
+    if (IsBox(control)) return {BoxCaption(dialog, index), index};
+    if (control.caption[0] != '\0') return {PlainCaption(control.caption)};
+    const bool valueBox = control.kind == ControlKind::Edit && (control.style & kReadOnly) && index > 0 &&
+                          dialog.controls[index - 1].kind == ControlKind::HScrollBar;
+    if (valueBox) return {OwnNameOf(dialog, index - 1).text + " value"};
+    int first = index;
+    while (first > 0 && IsLabel(dialog.controls[first - 1]) &&
+           (first == index || Above(dialog.controls[first - 1], dialog.controls[first])))
+        --first;
+    if (first < index) {
+        std::string name;
+        for (int i = first; i < index; ++i) name += (i > first ? " " : "") + PlainCaption(dialog.controls[i].caption);
+        const bool goesOn = index + 1 < Count(dialog) && IsLabel(dialog.controls[index + 1]) &&
+                            std::islower(static_cast<unsigned char>(dialog.controls[index + 1].caption[0]));
+        if (goesOn) name += PlainCaption(dialog.controls[index + 1].caption);
+        return {name, -1, first};
+    }
+    const std::vector<int> boxes = BoxesHolding(dialog, control.units);
+    if (boxes.empty()) return {};
+    return {BoxCaption(dialog, boxes.front()), boxes.front()};
+}
+
+// Up-down controls share their buddy's name, so they are not counted.
+bool CountsForRepeats(const ControlTemplate& control) {
+    return CanTakeFocus(control.kind) && control.kind != ControlKind::UpDown;
+}
+
+}  // namespace
+
+std::string AccessibleName(const DialogTemplate& dialog, int index) {
+    const ControlTemplate& control = dialog.controls[index];
+    if (control.kind == ControlKind::UpDown) {
+        const int buddy = BuddyOf(dialog, index);
+        return buddy >= 0 ? AccessibleName(dialog, buddy) : std::string();
+    }
+    if (control.kind == ControlKind::Label) {
+        // A label that names the control after it says that control's whole name.
+        int named = index + 1;
+        while (named < Count(dialog) && IsLabel(dialog.controls[named])) ++named;
+        if (named < Count(dialog) && CountsForRepeats(dialog.controls[named])) {
+            const int first = OwnNameOf(dialog, named).fromLabel;
+            if (first >= 0 && first <= index) return AccessibleName(dialog, named);
+        }
+    }
+    const OwnName own = OwnNameOf(dialog, index);
+    if (!CountsForRepeats(control)) return own.text;
+    bool repeated = false;
+    for (int i = 0; i < Count(dialog) && !repeated; ++i)
+        repeated = i != index && CountsForRepeats(dialog.controls[i]) && OwnNameOf(dialog, i).text == own.text;
+    if (!repeated) return own.text;
+    // The group past the box the own name came from.
+    const std::vector<int> boxes = BoxesHolding(dialog, control.units);
+    const auto source = std::find(boxes.begin(), boxes.end(), own.fromBox);
+    const auto group = source == boxes.end() ? boxes.begin() : source + 1;
+    return group == boxes.end() ? own.text : BoxCaption(dialog, *group) + ": " + own.text;
+}
+
+int RadioGroupBox(const DialogTemplate& dialog, int index) {
+    Rect span = dialog.controls[index].units;
+    for (const int member : GroupOf(dialog, index)) {
+        const Rect& r = dialog.controls[member].units;
+        if (!IsRadioKind(dialog.controls[member].kind)) continue;
+        span = {std::min(span.left, r.left), std::min(span.top, r.top), std::max(span.right, r.right),
+                std::max(span.bottom, r.bottom)};
+    }
+    const std::vector<int> boxes = BoxesHolding(dialog, span);
+    return boxes.empty() ? -1 : boxes.front();
 }

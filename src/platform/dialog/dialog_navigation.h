@@ -43,6 +43,24 @@ int MnemonicFocusTarget(const DialogTemplate& dialog, int index, const std::func
 
 bool IsRadioKind(ControlKind kind);
 
-// The name a screen reader gives the control: its own caption, else the
-// label just before it, else the group box whose frame holds it.
+// The name a screen reader gives the control. Its own name is its caption;
+// else, for a value box (a read-only edit just after a scroll bar), the
+// bar's name and " value"; for an up-down control, its buddy's name (the two
+// are one spin button); else the labels just before it, lines of one caption
+// stacked one above the other, joined by blanks, and completed by a label
+// just after it that goes on in lower case (a word broken round the field,
+// "Sepa" over "rater"); else the caption of the innermost group box that
+// holds it. A focusable control whose own name another focusable control of
+// the dialog also has is named after its group as well, "Digital Clock:
+// Sec": the caption of the innermost group box that holds it, past the box
+// its own name came from. A group box without a caption is captioned by the
+// control on its top edge, a radio button standing as the frame's title.
+// A label that names the control after it has that control's name, so that
+// a screen reader reading the control by its label hears the group too. An
+// indicator is named by the text its procedure gives it (SetItemText); until
+// then by its group.
 std::string AccessibleName(const DialogTemplate& dialog, int index);
+
+// The group box that a radio button's choices belong to: the innermost one
+// holding every radio button of its group; -1 for none.
+int RadioGroupBox(const DialogTemplate& dialog, int index);

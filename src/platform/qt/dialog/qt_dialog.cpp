@@ -19,6 +19,7 @@
 
 #include "platform/dialog/dialog_navigation.h"
 #include "platform/dialog/up_down.h"
+#include "platform/qt/dialog/qt_dialog_accessible.h"
 #include "platform/qt/dialog/qt_dialog_font.h"
 #include "platform/qt/dialog/qt_dialog_trace.h"
 #include "platform/qt/dialog/qt_list_box.h"
@@ -96,6 +97,7 @@ QtDialog::QtDialog(const DialogTemplate& dialog, WindowHandle* owner, DlgProc pr
       template_(dialog),
       owner_(owner),
       proc_(proc) {
+    InstallDialogAccessibility();
     setWindowTitle(QString::fromUtf8(dialog.caption));
     setFont(DialogFont(dialog.fontFace, dialog.fontPoints));
     const DialogBaseUnits base = BaseUnitsOf(font());
@@ -121,8 +123,12 @@ QtDialog::QtDialog(const DialogTemplate& dialog, WindowHandle* owner, DlgProc pr
         const int target = MnemonicFocusTarget(dialog, static_cast<int>(i), [](int) { return false; });
         if (label && MnemonicOf(dialog.controls[i].caption) != 0 && target >= 0) label->setBuddy(widgets_[target]);
     }
+    ReportValues(*this);
 }
 
+// Each control's signals are connected with the control itself as context:
+// a screen reader is told of every other receiver as a control the signal
+// "controls", which the dialog is not.
 QWidget* QtDialog::Build(int index) {
     const ControlTemplate& control = template_.controls[index];
     const QString caption = QString::fromUtf8(control.caption);
@@ -149,7 +155,7 @@ QWidget* QtDialog::Build(int index) {
         // Enter presses the default button, or the push button that has the focus, never a radio.
         button->setAutoDefault(!radio);
         button->setDefault((control.style & kDefaultButton) != 0);
-        connect(button, &QPushButton::clicked, this, [this, index, radio] {
+        connect(button, &QPushButton::clicked, button, [this, index, radio] {
             if (radio)
                 ClickRadio(index);
             else
@@ -161,13 +167,13 @@ QWidget* QtDialog::Build(int index) {
         auto* radio = new Mnemonic<QRadioButton>(*this, index);
         radio->setText(caption);
         radio->setAutoExclusive(false);  // the group is the template's, not the parent's
-        connect(radio, &QRadioButton::clicked, this, [this, index] { ClickRadio(index); });
+        connect(radio, &QRadioButton::clicked, radio, [this, index] { ClickRadio(index); });
         return radio;
     }
     case ControlKind::CheckBox: {
         auto* check = new Mnemonic<QCheckBox>(*this, index);
         check->setText(caption);
-        connect(check, &QCheckBox::clicked, this, [this, index] { Command(template_.controls[index].id, BN_CLICKED); });
+        connect(check, &QCheckBox::clicked, check, [this, index] { Command(template_.controls[index].id, BN_CLICKED); });
         return check;
     }
     case ControlKind::Edit: {
@@ -179,7 +185,7 @@ QWidget* QtDialog::Build(int index) {
             edit->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
             edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-            connect(edit, &QPlainTextEdit::textChanged, this, [this, id] { Command(id, EN_CHANGE); });
+            connect(edit, &QPlainTextEdit::textChanged, edit, [this, id] { Command(id, EN_CHANGE); });
             return edit;
         }
         auto* edit = new QLineEdit(this);
@@ -187,26 +193,26 @@ QWidget* QtDialog::Build(int index) {
         edit->setReadOnly((control.style & kReadOnly) != 0);
         if (control.style & kDigitsOnly)
             edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
-        connect(edit, &QLineEdit::textChanged, this, [this, id] { Command(id, EN_CHANGE); });
+        connect(edit, &QLineEdit::textChanged, edit, [this, id] { Command(id, EN_CHANGE); });
         return edit;
     }
     case ControlKind::ListBox: {
         auto* list = new QtListBox(this, (control.style & kSorted) != 0);
         const int id = control.id;
-        connect(list, &QtListBox::selectionChangedByUser, this, [this, id] { Command(id, LBN_SELCHANGE); });
+        connect(list, &QtListBox::selectionChangedByUser, list, [this, id] { Command(id, LBN_SELCHANGE); });
         return list;
     }
     case ControlKind::HScrollBar: {
         auto* bar = new QtScrollBar(this);
         const int id = control.id;
-        connect(bar, &QtScrollBar::scrolled, this, [this, id](int code, int position) {
+        connect(bar, &QtScrollBar::scrolled, bar, [this, id](int code, int position) {
             SendMessage(WM_HSCROLL, MakeWParam(code, position), id);
         });
         return bar;
     }
     case ControlKind::UpDown: {
         auto* upDown = new QtUpDown(this);
-        connect(upDown, &QtUpDown::stepped, this, [this, index](int delta) { Step(index, delta); });
+        connect(upDown, &QtUpDown::stepped, upDown, [this, index](int delta) { Step(index, delta); });
         return upDown;
     }
     }
@@ -263,6 +269,7 @@ std::string QtDialog::GetItemText(int id) const {
     else if (auto* button = qobject_cast<QAbstractButton*>(widget)) text = button->text();
     else if (auto* label = qobject_cast<QLabel*>(widget)) text = label->text();
     else if (auto* box = qobject_cast<QGroupBox*>(widget)) text = box->title();
+    else if (dynamic_cast<Indicator*>(widget)) text = widget->accessibleName();  // what its colour shows, in words
     return text.toStdString();
 }
 
@@ -275,6 +282,7 @@ void QtDialog::SetItemText(int id, std::string_view text) {
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) button->setText(value);
     else if (auto* label = qobject_cast<QLabel*>(widget)) label->setText(value);
     else if (auto* box = qobject_cast<QGroupBox*>(widget)) box->setTitle(value);
+    else if (dynamic_cast<Indicator*>(widget)) widget->setAccessibleName(value);  // it shows no text
 }
 
 bool QtDialog::IsItemChecked(int id) const {

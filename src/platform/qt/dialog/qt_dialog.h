@@ -45,8 +45,13 @@ public:
     void SetScrollPos(int id, int position) override;
     void EndDialog(LRESULT result) override;
 
-    // The widget of a control (by its index in the template), for tests.
+    // The widget of a control (by its index in the template), for tests and
+    // the accessibility; ControlCount controls are built so far.
     QWidget* Control(int index) const { return widgets_[index]; }
+    int ControlCount() const { return static_cast<int>(widgets_.size()); }
+    const DialogTemplate& Template() const { return template_; }
+    // The template index of a control's widget; -1 for none.
+    int IndexOfWidget(const QObject* widget) const;
     // What a mnemonic does: press a button, or move the focus from a static.
     void Act(int index);
     // Where a mnemonic on a label or group box sends the focus; an edit box
@@ -64,7 +69,6 @@ protected:
 private:
     QWidget* Build(int index);
     QWidget* ItemWidget(int id) const;
-    int IndexOfWidget(const QObject* widget) const;
     void Command(int id, int code);
     void ClickRadio(int index);
     void MoveInGroup(int index, bool forward);

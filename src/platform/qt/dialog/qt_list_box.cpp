@@ -30,8 +30,12 @@ int QtListBox::Select(std::string_view prefix) {
 void QtListBox::SetSelection(int index) {
     selecting_ = true;
     if (index >= 0 && index < count()) {
-        setCurrentRow(index);
-        scrollToItem(item(index));
+        const QModelIndex row = model()->index(index, 0);
+        if (hasFocus())
+            selectionModel()->setCurrentIndex(row, QItemSelectionModel::ClearAndSelect);
+        else
+            selectionModel()->select(row, QItemSelectionModel::ClearAndSelect);
+        scrollTo(row);
         selection_ = index;
     } else {
         clearSelection();
@@ -53,4 +57,15 @@ void QtListBox::OnSelectionChanged() {
     if (now == selection_) return;
     selection_ = now;
     emit selectionChangedByUser();
+}
+
+void QtListBox::focusInEvent(QFocusEvent* event) {
+    if (selection_ != LB_ERR)
+        selectionModel()->setCurrentIndex(model()->index(selection_, 0), QItemSelectionModel::NoUpdate);
+    QListWidget::focusInEvent(event);
+}
+
+void QtListBox::focusOutEvent(QFocusEvent* event) {
+    QListWidget::focusOutEvent(event);
+    selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
 }

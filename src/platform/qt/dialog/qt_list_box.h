@@ -23,6 +23,13 @@ public:
 signals:
     void selectionChangedByUser();
 
+protected:
+    // The current row is where the keys move from, and a screen reader takes
+    // it for the focused control: it is there only while the list has the
+    // focus, on the selected entry.
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
 private:
     void OnSelectionChanged();
 

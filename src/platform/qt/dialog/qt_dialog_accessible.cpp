@@ -1,0 +1,308 @@
+#include "platform/qt/dialog/qt_dialog_accessible.h"
+
+#include <QAccessibleValueChangeEvent>
+#include <QAccessibleWidget>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <vector>
+
+#include "platform/dialog/dialog_navigation.h"
+#include "platform/dialog/up_down.h"
+#include "platform/qt/dialog/qt_dialog.h"
+#include "platform/qt/dialog/qt_up_down.h"
+
+namespace {
+
+// Null once the dialog is being destroyed (its controls go last, after its own part).
+QtDialog* DialogOf(const QWidget* control) { return qobject_cast<QtDialog*>(control->parentWidget()); }
+
+// The group box whose child a control is in the accessible tree: a radio
+// button's choice group; -1 for a child of the dialog itself.
+int ParentBox(const QtDialog& dialog, int index) {
+    const DialogTemplate& t = dialog.Template();
+    return IsRadioKind(t.controls[index].kind) ? RadioGroupBox(t, index) : -1;
+}
+
+// The controls, by template index, that are children of parent (-1: the dialog).
+std::vector<int> ChildrenOf(const QtDialog& dialog, int parent) {
+    std::vector<int> children;
+    for (int i = 0; i < dialog.ControlCount(); ++i) {
+        if (ParentBox(dialog, i) == parent) children.push_back(i);
+    }
+    return children;
+}
+
+// An interface whose children are template controls, not Qt's child widgets.
+class ParentAccessible : public QAccessibleWidget {
+public:
+    ParentAccessible(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
+
+    int childCount() const override { return static_cast<int>(Children().size()); }
+    QAccessibleInterface* child(int at) const override {
+        const std::vector<int> children = Children();
+        if (at < 0 || at >= static_cast<int>(children.size())) return nullptr;
+        return QAccessible::queryAccessibleInterface(Dialog()->Control(children[at]));
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (!child) return -1;
+        const std::vector<int> children = Children();
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            if (Dialog()->Control(children[i]) == child->object()) return static_cast<int>(i);
+        }
+        return -1;
+    }
+    // Only the labels that name a control; Qt would add every object its signals reach.
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override {
+        return QAccessibleWidget::relations(match & QAccessible::Label);
+    }
+
+protected:
+    virtual const QtDialog* Dialog() const = 0;
+    virtual std::vector<int> Children() const = 0;
+};
+
+class DialogAccessible final : public ParentAccessible {
+public:
+    explicit DialogAccessible(QtDialog* dialog) : ParentAccessible(dialog, QAccessible::Dialog) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State state = ParentAccessible::state();
+        state.modal = true;  // its owner takes no input while it is open
+        return state;
+    }
+
+private:
+    const QtDialog* Dialog() const override { return qobject_cast<const QtDialog*>(widget()); }
+    std::vector<int> Children() const override { return Dialog() ? ChildrenOf(*Dialog(), -1) : std::vector<int>(); }
+};
+
+// A group box: the radio buttons it chooses among are its children.
+class GroupBoxAccessible final : public ParentAccessible {
+public:
+    explicit GroupBoxAccessible(QWidget* box) : ParentAccessible(box, QAccessible::Grouping) {}
+
+private:
+    const QtDialog* Dialog() const override { return DialogOf(widget()); }
+    std::vector<int> Children() const override {
+        const int self = Dialog() ? Dialog()->IndexOfWidget(widget()) : -1;
+        return self < 0 ? std::vector<int>() : ChildrenOf(*Dialog(), self);
+    }
+};
+
+// A control of a dialog: its parent is the dialog or its choice group.
+class ControlAccessible : public QAccessibleWidget {
+public:
+    ControlAccessible(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
+
+    QAccessibleInterface* parent() const override {
+        QtDialog* dialog = DialogOf(widget());
+        if (!dialog) return QAccessibleWidget::parent();
+        const int index = dialog->IndexOfWidget(widget());
+        const int box = index < 0 ? -1 : ParentBox(*dialog, index);
+        return QAccessible::queryAccessibleInterface(box < 0 ? static_cast<QWidget*>(dialog) : dialog->Control(box));
+    }
+    // Only the labels that name it; Qt would add every object its signals reach.
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override {
+        return QAccessibleWidget::relations(match & QAccessible::Label);
+    }
+};
+
+// Push buttons, check boxes and radio buttons; a checkable push button is a
+// radio button drawn as a push button (the timer and alarm numbers). The
+// group is the template's, which Qt's exclusivity is not, so Qt would call
+// every radio button a check box.
+class ButtonAccessible final : public ControlAccessible {
+public:
+    explicit ButtonAccessible(QAbstractButton* button) : ControlAccessible(button, QAccessible::Button) {}
+
+    QAccessible::Role role() const override {
+        const bool radio = qobject_cast<QRadioButton*>(Button()) ||
+                           (qobject_cast<QPushButton*>(Button()) && Button()->isCheckable());
+        if (radio) return QAccessible::RadioButton;
+        return qobject_cast<QCheckBox*>(Button()) ? QAccessible::CheckBox : QAccessible::Button;
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = ControlAccessible::state();
+        state.pressed = Button()->isDown();
+        if (Button()->isCheckable()) {
+            state.checkable = true;
+            state.checked = Button()->isChecked();
+        }
+        auto* push = qobject_cast<QPushButton*>(Button());
+        state.defaultButton = push && push->isDefault();
+        return state;
+    }
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Accelerator)
+            return QKeySequence::mnemonic(Button()->text()).toString(QKeySequence::NativeText);
+        return ControlAccessible::text(kind);
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& action) override {
+        if (action == pressAction() && Button()->isEnabled()) Button()->click();
+    }
+    QStringList keyBindingsForAction(const QString& action) const override {
+        const QString key = text(QAccessible::Accelerator);
+        return action == pressAction() && !key.isEmpty() ? QStringList{key} : QStringList();
+    }
+
+private:
+    QAbstractButton* Button() const { return static_cast<QAbstractButton*>(widget()); }
+};
+
+// The up-down control and its buddy are one spin button: the number in the
+// buddy is its value, the range it steps in its minimum and maximum. Its
+// arrows, which never take the focus, are left out of the tree.
+class UpDownAccessible final : public ControlAccessible, public QAccessibleValueInterface {
+public:
+    explicit UpDownAccessible(QtUpDown* upDown) : ControlAccessible(upDown, QAccessible::SpinBox) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+        return ControlAccessible::interface_cast(type);
+    }
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+
+    QVariant currentValue() const override {
+        const QLineEdit* buddy = Buddy();
+        return buddy ? ParseDialogInt(buddy->text().toStdString(), true) : 0;
+    }
+    // As if the number were typed into the buddy.
+    void setCurrentValue(const QVariant& value) override {
+        if (QLineEdit* buddy = Buddy()) buddy->setText(QString::number(value.toInt()));
+    }
+    QVariant maximumValue() const override { return UpDown()->range.high; }
+    QVariant minimumValue() const override { return UpDown()->range.low; }
+    QVariant minimumStepSize() const override { return 1; }
+
+private:
+    QtUpDown* UpDown() const { return static_cast<QtUpDown*>(widget()); }
+    QLineEdit* Buddy() const {
+        const QtDialog* dialog = DialogOf(widget());
+        const int index = dialog ? dialog->IndexOfWidget(widget()) : -1;
+        const int buddy = index < 0 ? -1 : BuddyOf(dialog->Template(), index);
+        return buddy < 0 ? nullptr : qobject_cast<QLineEdit*>(dialog->Control(buddy));
+    }
+};
+
+// A value box, the read-only field after a scroll bar that shows its
+// position as a number: a text with that number as its value, in the bar's
+// range, so that its changes are told as a value's.
+class ValueBoxAccessible final : public ControlAccessible,
+                                 public QAccessibleTextInterface,
+                                 public QAccessibleValueInterface {
+public:
+    explicit ValueBoxAccessible(QLineEdit* box) : ControlAccessible(box, QAccessible::EditableText) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        if (type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+        return ControlAccessible::interface_cast(type);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = ControlAccessible::state();
+        state.readOnly = true;
+        return state;
+    }
+
+    // QAccessibleTextInterface, read only
+    void selection(int index, int* start, int* end) const override {
+        const bool has = index == 0 && Box()->hasSelectedText();
+        *start = has ? Box()->selectionStart() : 0;
+        *end = has ? Box()->selectionStart() + Box()->selectionLength() : 0;
+    }
+    int selectionCount() const override { return Box()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int start, int end) override { Box()->setSelection(start, end - start); }
+    void removeSelection(int) override { Box()->deselect(); }
+    void setSelection(int, int start, int end) override { Box()->setSelection(start, end - start); }
+    int cursorPosition() const override { return Box()->cursorPosition(); }
+    void setCursorPosition(int position) override { Box()->setCursorPosition(position); }
+    QString text(int start, int end) const override { return Box()->text().mid(start, end - start); }
+    int characterCount() const override { return static_cast<int>(Box()->text().size()); }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint& point) const override {
+        return Box()->cursorPositionAt(Box()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int, int) override {}  // a few digits: always in view
+    QString attributes(int offset, int* start, int* end) const override {
+        *start = *end = offset;
+        return {};
+    }
+
+    // QAccessibleValueInterface
+    QVariant currentValue() const override { return ParseDialogInt(Box()->text().toStdString(), false); }
+    void setCurrentValue(const QVariant&) override {}  // the bar sets it
+    QVariant maximumValue() const override { return Bar() ? Bar()->maximum() : 0; }
+    QVariant minimumValue() const override { return Bar() ? Bar()->minimum() : 0; }
+    QVariant minimumStepSize() const override { return 1; }
+
+private:
+    QLineEdit* Box() const { return static_cast<QLineEdit*>(widget()); }
+    const QScrollBar* Bar() const {
+        const QtDialog* dialog = DialogOf(widget());
+        const int index = dialog ? dialog->IndexOfWidget(widget()) : -1;
+        return index > 0 ? qobject_cast<const QScrollBar*>(dialog->Control(index - 1)) : nullptr;
+    }
+};
+
+// An indicator shows a state by colour alone; its name tells the state in
+// words, as its procedure gives them.
+class IndicatorAccessible final : public ControlAccessible {
+public:
+    explicit IndicatorAccessible(QWidget* indicator) : ControlAccessible(indicator, QAccessible::StaticText) {}
+};
+
+QAccessibleInterface* DialogAccessibleFactory(const QString& className, QObject* object) {
+    if (!object || !object->isWidgetType()) return nullptr;
+    auto* widget = static_cast<QWidget*>(object);
+    if (className == QLatin1String("QtDialog")) return new DialogAccessible(static_cast<QtDialog*>(widget));
+    // The class as Qt names it, most derived first: only the dialogs' own controls are ours.
+    if (!DialogOf(widget)) return nullptr;
+    if (className == QLatin1String("QGroupBox")) return new GroupBoxAccessible(widget);
+    if (className == QLatin1String("QPushButton") || className == QLatin1String("QRadioButton") ||
+        className == QLatin1String("QCheckBox"))
+        return new ButtonAccessible(static_cast<QAbstractButton*>(widget));
+    if (className == QLatin1String("QtUpDown")) return new UpDownAccessible(static_cast<QtUpDown*>(widget));
+    // Qt asks as the field turns read-only; only the value boxes are.
+    auto* edit = qobject_cast<QLineEdit*>(widget);
+    if (className == QLatin1String("QLineEdit") && edit->isReadOnly()) return new ValueBoxAccessible(edit);
+    // The indicator is a plain frame; no other control is.
+    if (className == QLatin1String("QFrame")) return new IndicatorAccessible(widget);
+    return nullptr;
+}
+
+}  // namespace
+
+void InstallDialogAccessibility() {
+    static const bool installed = [] {
+        QAccessible::installFactory(DialogAccessibleFactory);
+        return true;
+    }();
+    (void)installed;
+}
+
+void ReportValues(QtDialog& dialog) {
+    const DialogTemplate& t = dialog.Template();
+    for (int i = 0; i < dialog.ControlCount(); ++i) {
+        const ControlTemplate& control = t.controls[i];
+        const bool valueBox = control.kind == ControlKind::Edit && (control.style & kReadOnly);
+        const int field = control.kind == ControlKind::UpDown ? BuddyOf(t, i) : valueBox ? i : -1;
+        auto* edit = field < 0 ? nullptr : qobject_cast<QLineEdit*>(dialog.Control(field));
+        if (!edit) continue;
+        QPointer<QWidget> shown = dialog.Control(i);
+        // The field is the context, so that no "controls" relation comes of it.
+        QObject::connect(edit, &QLineEdit::textChanged, edit, [shown](const QString& text) {
+            if (!shown) return;
+            QAccessibleValueChangeEvent event(shown.data(), ParseDialogInt(text.toStdString(), true));
+            QAccessible::updateAccessibility(&event);
+        });
+    }
+}

@@ -1,0 +1,18 @@
+// What a screen reader learns of a dialog built from a template, through
+// Qt's accessibility: the dialog is modal; radio buttons (also those drawn
+// as push buttons) are radio buttons, children of the group box they choose
+// in; an up-down control is a spin button with its buddy's number as value
+// and its range, its arrows hidden; a value box is a read-only text with its
+// number as value; an indicator is a label whose name its procedure gives it.
+// The rest are Qt's own, with the names of the template.
+#pragma once
+
+class QtDialog;
+
+// Installs the interfaces once, before the first dialog is built.
+void InstallDialogAccessibility();
+
+// Tells screen readers of the value of each up-down control when its
+// buddy's number changes, stepped or typed, and of each value box when its
+// number changes; once the dialog's controls are built.
+void ReportValues(QtDialog& dialog);
