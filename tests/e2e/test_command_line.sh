@@ -3,7 +3,16 @@
 # Qt's own -display works. No session bus daemon is left behind.
 source "$(dirname "$0")/lib.sh"
 
-dbus_before=$(pgrep -c -u "$(id -u)" dbus-daemon || true)
+# A bus daemon the clock would start inherits its environment: this mark
+# tells it from the daemons of other tests running at the same time.
+export ZENTIL_E2E_MARK=$E2E_TMP
+marked_bus_daemons() {
+    local pid count=0
+    for pid in $(pgrep -u "$(id -u)" dbus-daemon); do
+        tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx "ZENTIL_E2E_MARK=$E2E_TMP" && ((count++))
+    done
+    echo "$count"
+}
 
 out=$(env -u DISPLAY -u WAYLAND_DISPLAY "$ZENTIL" --version) || fail "--version failed"
 [[ "$out" == "zentil 1.1.1.0" ]] || fail "--version printed '$out'"
@@ -36,6 +45,6 @@ wait_for_window Zentil >/dev/null || fail "-display did not work"
 stop_clock "with -display"
 pass "Qt's -display option works"
 
-dbus_after=$(pgrep -c -u "$(id -u)" dbus-daemon || true)
-[[ "$dbus_after" == "$dbus_before" ]] || fail "a dbus-daemon was left behind ($dbus_before before, $dbus_after after)"
+left=$(marked_bus_daemons)
+[[ "$left" == 0 ]] || fail "$left dbus-daemon(s) started by the clock were left behind"
 pass "no session bus daemon left behind"
