@@ -106,6 +106,11 @@ public:
     // The font families the display offers, each name once; nothing when the
     // display gives no font information at all.
     virtual std::optional<std::vector<std::string>> FontFamilies() = 0;
+    // The listed family (one of FontFamilies) that draws a face which is no
+    // family itself, where the font system stands it in for the face (an
+    // alias: "Times New Roman" drawn by a family of the same metrics); nothing
+    // when the face comes out as the default that every unknown name gets.
+    virtual std::optional<std::string> FamilyStandingFor(const std::string& face) = 0;
 
     virtual bool AddTrayIcon(Window& window) = 0;
     virtual bool DeleteTrayIcon(Window& window) = 0;

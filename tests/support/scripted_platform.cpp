@@ -149,6 +149,12 @@ bool ScriptedDesktop::IsKeyDown(int vk) {
     return it != keysDown.end() && it->second;
 }
 
+std::optional<std::string> ScriptedDesktop::FamilyStandingFor(const std::string& face) {
+    const auto it = familyAliases.find(face);
+    if (it == familyAliases.end()) return std::nullopt;
+    return it->second;
+}
+
 bool ScriptedDesktop::AddTrayIcon(Window&) {
     ++trayAdds;
     if (trayAvailable) trayIconShown = true;

@@ -7,8 +7,10 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QScreen>
+#include <algorithm>
 
 #include "platform/dialog/font_families.h"
+#include "platform/qt/window/fc_face_match.h"
 #include "platform/qt/window/qt_program_icon.h"
 
 QtDesktop::QtDesktop() {
@@ -80,6 +82,17 @@ std::optional<std::vector<std::string>> QtDesktop::FontFamilies() {
     names.reserve(static_cast<std::size_t>(families.size()));
     for (const QString& family : families) names.push_back(family.toStdString());
     return FamiliesWithoutFoundries(names);
+}
+
+std::optional<std::string> QtDesktop::FamilyStandingFor(const std::string& face) {
+    const std::optional<std::vector<std::string>> listed = FontFamilies();
+    if (!listed) return std::nullopt;
+    // Fontconfig names a family in several languages; the list holds one of them.
+    for (const QString& name : FamilyNamesStandingFor(QString::fromStdString(face))) {
+        const std::string family = name.toStdString();
+        if (std::find(listed->begin(), listed->end(), family) != listed->end()) return family;
+    }
+    return std::nullopt;
 }
 
 bool QtDesktop::AddTrayIcon(Window& window) {

@@ -28,6 +28,7 @@ public:
     Point GetCursorPos() override;
     bool IsKeyDown(int virtualKey) override;
     std::optional<std::vector<std::string>> FontFamilies() override;
+    std::optional<std::string> FamilyStandingFor(const std::string& face) override;
 
     bool AddTrayIcon(Window& window) override;
     bool DeleteTrayIcon(Window& window) override;
