@@ -155,8 +155,9 @@ std::optional<std::string> ScriptedDesktop::FamilyStandingFor(const std::string&
     return it->second;
 }
 
-bool ScriptedDesktop::AddTrayIcon(Window&) {
+bool ScriptedDesktop::AddTrayIcon(Window&, const Menu& menu) {
     ++trayAdds;
+    trayMenu = menu;
     if (trayAvailable) trayIconShown = true;
     return trayAvailable;
 }

@@ -180,7 +180,8 @@ public:
     // The families the font system stands in for faces that are no family: face -> family.
     std::map<std::string, std::string> familyAliases;
     std::optional<std::string> FamilyStandingFor(const std::string& face) override;
-    bool AddTrayIcon(Window& window) override;
+    Menu trayMenu;  // as given to the last add
+    bool AddTrayIcon(Window& window, const Menu& menu) override;
     bool DeleteTrayIcon(Window& window) override;
     // Delivers every queued message now.
     void DispatchPending();

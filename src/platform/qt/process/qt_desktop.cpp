@@ -95,8 +95,8 @@ std::optional<std::string> QtDesktop::FamilyStandingFor(const std::string& face)
     return std::nullopt;
 }
 
-bool QtDesktop::AddTrayIcon(Window& window) {
-    return tray_.Add(window, QIcon(QPixmap::fromImage(ProgramIconImage(16))));
+bool QtDesktop::AddTrayIcon(Window& window, const Menu& menu) {
+    return tray_.Add(window, QIcon(QPixmap::fromImage(ProgramIconImage(16))), menu);
 }
 
 bool QtDesktop::DeleteTrayIcon(Window&) { return tray_.Remove(); }

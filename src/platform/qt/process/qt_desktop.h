@@ -30,7 +30,7 @@ public:
     std::optional<std::vector<std::string>> FontFamilies() override;
     std::optional<std::string> FamilyStandingFor(const std::string& face) override;
 
-    bool AddTrayIcon(Window& window) override;
+    bool AddTrayIcon(Window& window, const Menu& menu) override;
     bool DeleteTrayIcon(Window& window) override;
 
     // The clock window, or null before it is created.
