@@ -32,16 +32,18 @@ bool QtTrayIcon::Add(Window& window, const QIcon& image, const Menu& menu) {
     window_ = &window;
     image_ = image;
     items_ = menu;
-    if (PresentTray() != TrayKind::None) {
+    const TrayKind present = PresentTray();
+    if (present == TrayKind::StatusNotifier) {
         Show();
         return true;
     }
-    watch_ = std::make_unique<TrayHostWatch>();
+    // An XEmbed tray's icon waits a moment, in case its panel's host is on its way.
+    watch_ = std::make_unique<TrayHostWatch>(present == TrayKind::XEmbed);
     connect(watch_.get(), &TrayHostWatch::appeared, this, [this] {
         watch_.release()->deleteLater();  // it is still emitting
         Show();
     });
-    return false;
+    return present == TrayKind::XEmbed;
 }
 
 void QtTrayIcon::Show() {

@@ -23,7 +23,8 @@ public:
     QtTrayIcon();
     ~QtTrayIcon() override;
     // False where the desktop has no tray yet: the icon then appears when a
-    // tray does (a panel started after the clock).
+    // tray does (a panel started after the clock). An XEmbed tray's icon
+    // comes a second late (see TrayHostWatch).
     bool Add(Window& window, const QIcon& image, const Menu& menu);
     // False when no icon was there; a tray that comes later gets none.
     bool Remove();

@@ -15,6 +15,9 @@ namespace {
 
 const QString kWatcherName = QStringLiteral("org.kde.StatusNotifierWatcher");
 const QString kWatcherPath = QStringLiteral("/StatusNotifierWatcher");
+// xfce4-panel 4.18 registers its host a moment after taking the selection
+// (the clock then came up as an XEmbed icon in 2 of 5 trials without this wait).
+constexpr int kHostGraceMs = 1000;
 
 xcb_connection_t* X11Connection() {
     auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
@@ -70,7 +73,11 @@ TrayKind PresentTray() {
     return TrayKind::None;
 }
 
-TrayHostWatch::TrayHostWatch() {
+TrayHostWatch::TrayHostWatch(bool xembedPresent) : hostGrace_(new QTimer(this)) {
+    hostGrace_->setSingleShot(true);
+    hostGrace_->setInterval(kHostGraceMs);
+    connect(hostGrace_, &QTimer::timeout, this, &TrayHostWatch::Appear);
+    if (xembedPresent) hostGrace_->start();
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (bus.isConnected()) {
         watcher_ = std::make_unique<QDBusServiceWatcher>(kWatcherName, bus, QDBusServiceWatcher::WatchForRegistration);
@@ -100,8 +107,9 @@ bool TrayHostWatch::nativeEventFilter(const QByteArray& eventType, void* message
     if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE) return false;
     const auto* client = reinterpret_cast<const xcb_client_message_event_t*>(event);
     if (client->type == managerAtom_ && std::find(traySelections_.begin(), traySelections_.end(),
-                                                  client->data.data32[1]) != traySelections_.end())
-        Appear();
+                                                  client->data.data32[1]) != traySelections_.end() &&
+        !hostGrace_->isActive())
+        hostGrace_->start();
     return false;  // Qt's own tray watch wants it too
 }
 

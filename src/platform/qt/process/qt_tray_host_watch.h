@@ -7,7 +7,9 @@
 //
 // Qt chooses between the two once per process, when its first tray icon is
 // made, by whether a StatusNotifierItem host is registered then; so no tray
-// icon may be made, nor asked about, before a tray is here.
+// icon may be made, nor asked about, before a tray is here. A panel that
+// offers both takes the XEmbed selection a moment before its host registers:
+// an XEmbed tray counts only once no host has come for a short while.
 #pragma once
 
 #include <QAbstractNativeEventFilter>
@@ -16,6 +18,7 @@
 #include <vector>
 
 class QDBusServiceWatcher;
+class QTimer;
 
 enum class TrayKind { None, XEmbed, StatusNotifier };
 
@@ -26,7 +29,8 @@ class TrayHostWatch : public QObject, public QAbstractNativeEventFilter {
     Q_OBJECT
 public:
     // Watches from now on; appeared() comes once, from the event loop.
-    TrayHostWatch();
+    // xembedPresent: an XEmbed tray is there already.
+    explicit TrayHostWatch(bool xembedPresent);
     ~TrayHostWatch() override;
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
@@ -40,6 +44,7 @@ private:
     void WatcherRegistered();
     void Appear();
     std::unique_ptr<QDBusServiceWatcher> watcher_;
+    QTimer* hostGrace_;  // from an XEmbed tray's arrival to giving up on a host
     unsigned managerAtom_ = 0;
     std::vector<unsigned> traySelections_;
     bool appeared_ = false;
