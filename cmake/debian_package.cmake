@@ -21,6 +21,9 @@ set(CPACK_STRIP_FILES ON)
 # Multimedia's backends with libqt6multimedia6 (the package test checks what
 # the running program maps).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The dialogs' Japanese gothic font, and a sound server to ring through.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-ipafont-gothic, pulseaudio | pipewire-pulse")
+# The dialogs' Japanese gothic font: their templates are measured for it (it
+# is small). CPack adds what dpkg-shlibdeps finds to these.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic")
+# A sound server to ring through.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pulseaudio | pipewire-pulse")
 include(CPack)

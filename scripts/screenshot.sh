@@ -8,8 +8,7 @@
 #   scripts/screenshot.sh --dialog "t Return" TIMER build/zentil docs/timer-dialog.png
 # A dialog opened from another one takes more steps, separated by " | ": each
 # goes to the window that has the focus a moment after the step before, e.g.
-#   scripts/screenshot.sh --dialog "t t Return | alt+f | Return" FONT build/zentil docs/font-dialog.png
-# (Return closes the box that reports the default face as not installed.)
+#   scripts/screenshot.sh --dialog "t t Return | alt+f" FONT build/zentil docs/font-dialog.png
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)

@@ -8,6 +8,7 @@
 #include "config/settings_file.h"
 #include "events/tick_state.h"
 #include "platform/platform.h"
+#include "res/context_menu.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ int ZentilMain(int argc, char** argv) {
     tNow = TheClock().Time();
     ptmNow = std::localtime(&tNow);
     tLastTick = tNow;  // the first working tick covers the seconds from here
-    if (Settings.nIconDisplay == 1 && desktop.AddTrayIcon(*hwndMain)) {
+    if (Settings.nIconDisplay == 1 && desktop.AddTrayIcon(*hwndMain, ContextMenu())) {
         hwndMain->ShowNoActivate();
         hwndMain->UpdateWindow();
     }

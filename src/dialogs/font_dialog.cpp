@@ -72,6 +72,16 @@ bool FillFaceList(Dialog& dialog, const std::vector<std::string>& families) {
     return true;
 }
 
+// The entry that begins with the face, else the family that the font system
+// draws the face with where it stands one in for it ("Times New Roman" is no
+// family on every desktop, but one of its metrics draws it); false for none.
+// The face field keeps the record's name either way.
+bool SelectFace(Dialog& dialog, const std::string& face) {
+    if (dialog.SelectListItem(IDC_FACE_LIST, face) != LB_ERR) return true;
+    const std::optional<std::string> family = TheDesktop().FamilyStandingFor(face);
+    return family && dialog.SelectListItem(IDC_FACE_LIST, *family) != LB_ERR;
+}
+
 void OnInit(Dialog& dialog, LogFont* font) {
     editedFont = font;
     TakeSnapshot();
@@ -88,9 +98,7 @@ void OnInit(Dialog& dialog, LogFont* font) {
     }
     SetDlgItemText(dialog, IDC_FACE_NAME, font->lfFaceName);
     const std::string face(font->lfFaceName, strnlen(font->lfFaceName, sizeof(font->lfFaceName)));
-    if (dialog.SelectListItem(IDC_FACE_LIST, face) == LB_ERR) {
-        TheModal().MessageBox(&dialog, "LB_ERR", "", MessageIcon::None);
-    }
+    if (!SelectFace(dialog, face)) TheModal().MessageBox(&dialog, "LB_ERR", "", MessageIcon::None);
     dialog.CheckItem(IDC_BOLD, font->lfWeight > kShownBoldAbove);
     dialog.CheckItem(IDC_ITALIC, font->lfItalic != 0);
     dialog.SetUpDownRange(IDC_SIZE_UP_DOWN, kSmallest, kLargest);

@@ -106,8 +106,17 @@ public:
     // The font families the display offers, each name once; nothing when the
     // display gives no font information at all.
     virtual std::optional<std::vector<std::string>> FontFamilies() = 0;
+    // The listed family (one of FontFamilies) that draws a face which is no
+    // family itself, where the font system stands it in for the face (an
+    // alias: "Times New Roman" drawn by a family of the same metrics); nothing
+    // when the face comes out as the default that every unknown name gets.
+    virtual std::optional<std::string> FamilyStandingFor(const std::string& face) = 0;
 
-    virtual bool AddTrayIcon(Window& window) = 0;
+    // The icon in the desktop's tray; false when no tray is there yet, and the
+    // icon then appears when one does. A tray host that draws the icon's menu
+    // itself (a StatusNotifierItem host) is given menu, whose choices reach
+    // window as WM_COMMAND, as from the window's own menu.
+    virtual bool AddTrayIcon(Window& window, const Menu& menu) = 0;
     virtual bool DeleteTrayIcon(Window& window) = 0;
 };
 

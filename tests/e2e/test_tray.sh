@@ -1,7 +1,8 @@
 # Icon mode 1 puts the clock's icon into the system tray (trayer is the tray
 # host): off the task bar, a tip on hover, and a left or a right press opens
 # the context menu with its bottom-right corner at the cursor. Without a tray,
-# and in modes 0 and 2, there is no icon.
+# and in modes 0 and 2, there is no icon; a tray that comes after the clock
+# gets it.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/clock_window.sh"
 
@@ -15,9 +16,12 @@ start_tray() {
 
 tray_owned() { xdotool search --class trayer >/dev/null 2>&1; }
 
-# The clock's window docked in trayer's panel; empty when none.
+# The clock's window docked in trayer's panel (in the panel's subtree, which
+# xwininfo indents under it); empty when none.
 tray_icon() {
-    xwininfo -root -tree | awk '/"panel": \("panel" "trayer"\)/ { inside = 1; next }
+    xwininfo -root -tree | awk '{ indent = match($0, /[^ ]/) }
+                                inside && indent <= depth { inside = 0 }
+                                /"panel": \("panel" "trayer"\)/ { inside = 1; depth = indent; next }
                                 inside && /\("zentil" "Zentil"\)/ { print $1; exit }'
 }
 
@@ -104,5 +108,12 @@ wait_until 5 eval '! tray_owned' || fail "trayer did not end"
 start_clock_with $'xWindowOrg=300\nyWindowOrg=200' $'nIconDisplay=1\nnWindowMove=0'
 expect_geometry "300 200 85 120" "icon mode 1 without a tray"
 expect_states yes yes "icon mode 1 without a tray"
-stop_clock
 pass "icon mode 1 without a tray runs like mode 2: shown, off the task bar, no error"
+
+# At log-in the clock may start before the panel: the icon docks once a tray comes.
+sleep 3
+start_tray
+wait_until 10 icon_docked || fail "no icon in the tray that started after the clock"
+expect_menu_at_cursor 3
+stop_clock
+pass "a tray that starts after the clock gets the icon, and a press on it opens the clock's menu"

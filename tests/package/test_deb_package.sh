@@ -26,6 +26,8 @@ depends=$(dpkg-deb -f "$deb" Depends | sed 's/([^)]*)//g; s/|/,/g' | tr ',' '\n'
 apt-cache depends --recurse --installed --no-recommends --no-suggests --no-conflicts --no-breaks \
     --no-replaces --no-enhances $depends | grep -v '^ ' | sort -u >"$work/closure"
 [[ -s "$work/closure" ]] || fail "no installed package satisfies the Depends: $depends"
+# The dialog templates are measured for this font.
+grep -qx fonts-ipafont-gothic <<<"$depends" || fail "the Depends lack the dialog font: $depends"
 
 mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates"
 touch "$root/var/lib/dpkg/available"

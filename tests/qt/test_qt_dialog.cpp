@@ -85,7 +85,12 @@ void ExpectControlsAtTheirRectangles(const QtDialog& dialog, const DialogTemplat
         const QWidget* widget = dialog.Control(static_cast<int>(i));
         SCOPED_TRACE(testing::Message() << t.caption << " control " << c.id << " \"" << c.caption << "\"");
         const Rect at = DialogUnitsToPixels(c.units, base);
-        EXPECT_EQ(widget->geometry(), QRect(at.left, at.top, at.Width(), at.Height()));
+        const QRect placed(at.left, at.top, at.Width(), at.Height());
+        // Or widened, on its own row, where the caption's ink needs more (qt_caption_fit).
+        if (widget->geometry() != placed) {
+            EXPECT_TRUE(widget->geometry().contains(placed) && widget->geometry().height() == placed.height())
+                << widget->geometry().x() << "," << widget->geometry().width();
+        }
         // An indicator is named by its procedure, which tells the state its colour shows.
         if (c.kind != ControlKind::Indicator)
             EXPECT_EQ(widget->accessibleName().toStdString(), AccessibleName(t, static_cast<int>(i)));

@@ -1,5 +1,6 @@
 // Where the desktop has no tray the icon is not added, silently, and its
-// removal reports that nothing was there.
+// removal reports that nothing was there. (A tray that comes later is
+// tests/e2e/test_tray.sh's.)
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -23,7 +24,7 @@ TEST(QtTrayIcon, NoTrayMeansNoIcon) {
     QPixmap image(16, 16);
     image.fill(Qt::red);
     QtTrayIcon tray;
-    EXPECT_FALSE(tray.Add(*window, QIcon(image)));
+    EXPECT_FALSE(tray.Add(*window, QIcon(image), Menu{{"E&xit", 40001}}));
     EXPECT_FALSE(tray.Remove());
 }
 }  // namespace

@@ -158,8 +158,15 @@ bool ScriptedDesktop::IsKeyDown(int vk) {
     return it != keysDown.end() && it->second;
 }
 
-bool ScriptedDesktop::AddTrayIcon(Window&) {
+std::optional<std::string> ScriptedDesktop::FamilyStandingFor(const std::string& face) {
+    const auto it = familyAliases.find(face);
+    if (it == familyAliases.end()) return std::nullopt;
+    return it->second;
+}
+
+bool ScriptedDesktop::AddTrayIcon(Window&, const Menu& menu) {
     ++trayAdds;
+    trayMenu = menu;
     if (trayAvailable) trayIconShown = true;
     return trayAvailable;
 }

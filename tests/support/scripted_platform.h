@@ -180,7 +180,11 @@ public:
     // What the display offers; nothing for a display without font information.
     std::optional<std::vector<std::string>> fontFamilies = std::vector<std::string>{};
     std::optional<std::vector<std::string>> FontFamilies() override { return fontFamilies; }
-    bool AddTrayIcon(Window& window) override;
+    // The families the font system stands in for faces that are no family: face -> family.
+    std::map<std::string, std::string> familyAliases;
+    std::optional<std::string> FamilyStandingFor(const std::string& face) override;
+    Menu trayMenu;  // as given to the last add
+    bool AddTrayIcon(Window& window, const Menu& menu) override;
     bool DeleteTrayIcon(Window& window) override;
     // Delivers every queued message now.
     void DispatchPending();

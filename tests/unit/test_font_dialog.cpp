@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,47 @@ TEST(FontDialog, AFaceThatIsNotListedShowsLbErrWithoutSelectionAndApplyingKeepsI
         dlg.Click(IDOK);
     });
     EXPECT_EQ(Face(Settings.lf), "Times New Roman");
+}
+
+TEST(FontDialog, AFaceTheFontSystemStandsAFamilyInForSelectsThatFamilyWithoutABox) {
+    // This desktop's metric aliases: the default faces are no families here.
+    const std::vector<std::string> listed = {"DejaVu Sans", "Nimbus Roman", "Nimbus Sans", "C059"};
+    const std::map<std::string, std::string> aliases = {
+        {"Times New Roman", "Nimbus Roman"}, {"Arial", "Nimbus Sans"}, {"Courier New", "Liberation Mono"}};
+    const struct {
+        const char* stored;    // lfFaceName in the file
+        const char* selected;  // nullptr: no selection, and the box
+    } cases[] = {
+        {"Times New Roman", "Nimbus Roman"},
+        {"times new roman", nullptr},  // the font system's names are its own; nothing stands in here
+        {"Courier New", nullptr},      // drawn by a family that is not in the list
+        {"Zapfino", nullptr},          // nothing stands in: the default family draws it
+        {"C059", "C059"},              // a listed face is its own entry
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        for (const bool fromStyle : {true, false}) {
+            const std::string key = fromStyle ? "lf.lfFaceName" : "lfDial.lfFaceName";
+            AppearanceDialogs a("[Font]\n" + key + "=" + c.stored + "\n");
+            a.p.desktop.fontFamilies = listed;
+            a.p.desktop.familyAliases = aliases;
+            const auto script = [&](ScriptedDialog& dlg) {
+                if (c.selected) {
+                    EXPECT_TRUE(a.p.modal.boxes.empty());
+                    EXPECT_EQ(dlg.GetListItemText(kFaceList, dlg.GetListSelection(kFaceList)), c.selected);
+                } else {
+                    EXPECT_EQ(Boxes(a.p.modal), (std::vector<std::string>{"LB_ERR|"}));
+                    EXPECT_EQ(dlg.GetListSelection(kFaceList), LB_ERR);
+                }
+                EXPECT_EQ(dlg.GetItemText(kFaceName), c.stored) << "the face field keeps the record's name";
+                dlg.Click(kApply);
+                dlg.Click(IDOK);
+            };
+            if (fromStyle) a.OpenFontFromStyle(script);
+            else a.OpenFontFromAnalogClock(script);
+            EXPECT_EQ(Face(fromStyle ? Settings.lf : Settings.lfDial), c.stored) << "applying writes it back unchanged";
+        }
+    }
 }
 
 TEST(FontDialog, WeightShownBoldAbove550AndAppliedAs700Or400) {

@@ -66,6 +66,17 @@ TEST_F(Startup, WithoutSettingsFileTheWindowStartsAtTheWorkAreasCornerAboveOther
     EXPECT_EQ(GetPrivateProfileInt("Window", "yWindowSize", -999, kSettingsFileName), 120);
 }
 
+TEST_F(Startup, TheTrayIconCarriesTheContextMenuForHostsThatDrawItThemselves) {
+    WriteSettingsFile("[Format]\nnIconDisplay=1\n");
+    EXPECT_EQ(Run(), 0);
+    const Menu& menu = ContextMenu();
+    ASSERT_EQ(p.desktop.trayMenu.size(), menu.size());
+    for (std::size_t i = 0; i < menu.size(); ++i) {
+        EXPECT_EQ(p.desktop.trayMenu[i].id, menu[i].id) << i;
+        EXPECT_EQ(p.desktop.trayMenu[i].text, menu[i].text) << i;
+    }
+}
+
 TEST_F(Startup, TheTimerIsOneAt165MillisecondsWhileTheLoopRuns) {
     std::map<int, int> timers;
     Run([&] { timers = p.desktop.window->timers; });

@@ -19,6 +19,7 @@
 
 #include "platform/dialog/dialog_navigation.h"
 #include "platform/dialog/up_down.h"
+#include "platform/qt/dialog/qt_caption_fit.h"
 #include "platform/qt/dialog/qt_dialog_accessible.h"
 #include "platform/qt/dialog/qt_dialog_font.h"
 #include "platform/qt/dialog/qt_dialog_trace.h"
@@ -109,6 +110,7 @@ QtDialog::QtDialog(const DialogTemplate& dialog, WindowHandle* owner, DlgProc pr
         const ControlTemplate& control = dialog.controls[i];
         const Rect at = DialogUnitsToPixels(control.units, base);
         widget->setGeometry(at.left, at.top, at.Width(), at.Height());
+        FitCaption(*widget);
         widget->setAccessibleName(QString::fromStdString(AccessibleName(dialog, index)));
         if (!CanTakeFocus(control.kind))
             widget->setFocusPolicy(Qt::NoFocus);

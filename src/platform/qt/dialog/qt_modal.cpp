@@ -8,6 +8,7 @@
 #include "platform/qt/dialog/qt_dialog.h"
 #include "platform/qt/dialog/qt_dialog_trace.h"
 #include "platform/qt/dialog/qt_file_chooser.h"
+#include "platform/qt/dialog/qt_menu_items.h"
 #include "platform/qt/timer/qt_clock.h"
 
 namespace {
@@ -86,17 +87,11 @@ void QtModal::TrackPopupMenu(Window& owner, const Menu& menu, MenuAlign align, i
     QMenu popup(QtOwner(&owner));
     LeftButtonChooses leftButtonOnly;
     popup.installEventFilter(&leftButtonOnly);
-    for (const MenuItem& item : menu) {
-        if (item.text == nullptr) {
-            popup.addSeparator();
-        } else {
-            popup.addAction(QString::fromUtf8(item.text))->setData(item.id);
-        }
-    }
+    AddMenuItems(popup, menu);
     QPoint at(x, y);
     if (align == MenuAlign::BottomRight) at -= QPoint(popup.sizeHint().width(), popup.sizeHint().height());
     const QAction* chosen = popup.exec(at);
-    if (chosen) owner.PostMessage(WM_COMMAND, static_cast<WPARAM>(chosen->data().toInt()), 0);
+    if (chosen) owner.PostMessage(WM_COMMAND, static_cast<WPARAM>(CommandOf(*chosen)), 0);
 }
 
 LRESULT QtModal::RunDialog(const DialogTemplate& dialog, WindowHandle* owner, DlgProc proc, LPARAM param) {

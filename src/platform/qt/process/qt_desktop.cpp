@@ -7,8 +7,10 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QScreen>
+#include <algorithm>
 
 #include "platform/dialog/font_families.h"
+#include "platform/qt/window/fc_face_match.h"
 #include "platform/qt/window/qt_program_icon.h"
 
 QtDesktop::QtDesktop() {
@@ -82,8 +84,19 @@ std::optional<std::vector<std::string>> QtDesktop::FontFamilies() {
     return FamiliesWithoutFoundries(names);
 }
 
-bool QtDesktop::AddTrayIcon(Window& window) {
-    return tray_.Add(window, QIcon(QPixmap::fromImage(ProgramIconImage(16))));
+std::optional<std::string> QtDesktop::FamilyStandingFor(const std::string& face) {
+    const std::optional<std::vector<std::string>> listed = FontFamilies();
+    if (!listed) return std::nullopt;
+    // Fontconfig names a family in several languages; the list holds one of them.
+    for (const QString& name : FamilyNamesStandingFor(QString::fromStdString(face))) {
+        const std::string family = name.toStdString();
+        if (std::find(listed->begin(), listed->end(), family) != listed->end()) return family;
+    }
+    return std::nullopt;
+}
+
+bool QtDesktop::AddTrayIcon(Window& window, const Menu& menu) {
+    return tray_.Add(window, QIcon(QPixmap::fromImage(ProgramIconImage(16))), menu);
 }
 
 bool QtDesktop::DeleteTrayIcon(Window&) { return tray_.Remove(); }

@@ -28,8 +28,9 @@ public:
     Point GetCursorPos() override;
     bool IsKeyDown(int virtualKey) override;
     std::optional<std::vector<std::string>> FontFamilies() override;
+    std::optional<std::string> FamilyStandingFor(const std::string& face) override;
 
-    bool AddTrayIcon(Window& window) override;
+    bool AddTrayIcon(Window& window, const Menu& menu) override;
     bool DeleteTrayIcon(Window& window) override;
 
     // The clock window, or null before it is created.

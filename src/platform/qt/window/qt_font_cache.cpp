@@ -1,5 +1,7 @@
 #include "platform/qt/window/qt_font_cache.h"
 
+#include "platform/qt/window/fc_face_match.h"
+
 #include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -15,14 +17,14 @@ constexpr int kMaxCachedFonts = 64;  // resizing makes new sizes; keep the cache
 
 using Key = std::tuple<QString, int, bool, bool, int>;
 
-QFont::StyleHint HintFor(std::uint8_t pitchAndFamily) {
+FaceKind KindFor(std::uint8_t pitchAndFamily) {
     switch (pitchAndFamily & 0xf0) {
-        case 0x10: return QFont::Serif;       // roman
-        case 0x20: return QFont::SansSerif;   // swiss
-        case 0x30: return QFont::Monospace;   // modern
-        case 0x40: return QFont::Cursive;     // script
-        case 0x50: return QFont::Decorative;  // decorative
-        default: return QFont::AnyStyle;
+        case 0x10: return FaceKind::Serif;      // roman
+        case 0x20: return FaceKind::SansSerif;  // swiss
+        case 0x30: return FaceKind::Monospace;  // modern
+        case 0x40: return FaceKind::Cursive;    // script
+        case 0x50: return FaceKind::Fantasy;    // decorative
+        default: return FaceKind::Any;
     }
 }
 
@@ -34,8 +36,10 @@ QString FaceOf(const LogFont& record) {
 ResolvedFont Resolve(const QString& face, int pixelSize, bool bold, bool italic,
                      std::uint8_t pitchAndFamily) {
     QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    if (!face.isEmpty()) font.setFamilies(QStringList{face});
-    font.setStyleHint(HintFor(pitchAndFamily), QFont::NoAntialias);
+    // Qt would ask fontconfig in the desktop's language; the family is chosen here instead.
+    const QString family = DrawingFamily(face, KindFor(pitchAndFamily), bold, italic);
+    if (!family.isEmpty()) font.setFamilies(QStringList{family});
+    else if (!face.isEmpty()) font.setFamilies(QStringList{face});
     font.setStyleStrategy(QFont::NoAntialias);
     font.setPixelSize(pixelSize);
     font.setBold(bold);

@@ -16,6 +16,8 @@ struct ResolvedFont {
     QRect ink;
 };
 
-// pixelSize in image pixels. A face that is not installed falls back to the
-// desktop's default font of the kind the record asks for.
+// pixelSize in image pixels. The face is drawn with the family fontconfig
+// gives it in one fixed language, the same in every locale: an installed
+// family, the family an alias stands in for it (a metric-compatible one), or
+// else the desktop's default font of the kind the record asks for.
 const ResolvedFont& FontFor(const LogFont& record, int pixelSize);
