@@ -119,31 +119,38 @@ for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
 [[ -s "$work/display" ]] || fail "Xvfb did not start: $(cat "$logs/xvfb.log")"
 export DISPLAY=":$(cat "$work/display")"
 
-# clock_window PID: the id of the mapped window "Zentil" of process PID.
-clock_window() {
-  local id
-  for id in $(xdotool search --onlyvisible --name '^Zentil$' 2>/dev/null); do
-    [[ "$(xdotool getwindowpid "$id" 2>/dev/null)" == "$1" ]] && { echo "$id"; return 0; }
+# descends PID ANCESTOR: PID is ANCESTOR or one of its descendants.
+descends() {
+  local pid=$1
+  while ((pid > 1)); do
+    ((pid == $2)) && return 0
+    pid=$(awk '{ print $4 }' "/proc/$pid/stat" 2>/dev/null) || return 1
   done
   return 1
 }
 
-# wait_for_clock PID LOG SECONDS: PID's clock window, once it is mapped.
+# wait_for_clock STARTER LOG SECONDS: once the window "Zentil" of a process
+# that the background job STARTER started is mapped, prints the window's id
+# and sets CLOCK to that process.
 wait_for_clock() {
-  local pid=$1 log=$2 deadline=$((SECONDS + $3))
+  local starter=$1 log=$2 deadline=$((SECONDS + $3)) id pid
   while ((SECONDS < deadline)); do
-    clock_window "$pid" && return 0
-    kill -0 "$pid" 2>/dev/null || { show "$log"; fail "the clock ended before its window was mapped"; }
+    for id in $(xdotool search --onlyvisible --name '^Zentil$' 2>/dev/null); do
+      pid=$(xdotool getwindowpid "$id" 2>/dev/null) || continue
+      descends "$pid" "$starter" && { CLOCK=$pid; echo "$id"; return 0; }
+    done
+    kill -0 "$starter" 2>/dev/null || { show "$log"; fail "the clock ended before its window was mapped"; }
     sleep 2
   done
   show "$log"
   fail "no clock window after $3 s"
 }
 
-# stop_clock PID: SIGTERM, then the clock must end by itself with 0.
+# stop_clock STARTER: SIGTERM to the clock, which must end by itself with 0
+# (the job's status is the clock's: chroot, env, bash and ./run exec it).
 stop_clock() {
   local status=0
-  kill -TERM "$1"
+  kill -TERM "$CLOCK"
   wait "$1" || status=$?
   ((status == 0)) || fail "the clock ended with $status on SIGTERM"
 }
@@ -156,7 +163,9 @@ pass "a minimal Debian 12 root with a clone of $(git -C "$checkout" rev-parse --
 in_root "$newcomer" "DISPLAY=$DISPLAY exec ./run" >"$logs/run.log" 2>&1 &
 clock=$!
 pids+=("$clock")
-wait_for_clock "$clock" "$logs/run.log" 1200 >/dev/null
+wait_for_clock "$clock" "$logs/run.log" 1200 >"$work/window"
+[[ "$(readlink "/proc/$CLOCK/exe")" == "$newcomer/root/zentil/build/zentil" ]] ||
+  fail "the window belongs to $(readlink "/proc/$CLOCK/exe")"
 pass "./run installed what it needs, built the clock and mapped its window"
 stop_clock "$clock"
 pass "the clock ended with 0 on SIGTERM"
@@ -181,7 +190,10 @@ in_root "$package" 'apt-get update -qq && apt-get -o DPkg::Lock::Timeout=600 ins
 in_root "$package" "DISPLAY=$DISPLAY exec zentil" >"$logs/package-clock.log" 2>&1 &
 clock=$!
 pids+=("$clock")
-window=$(wait_for_clock "$clock" "$logs/package-clock.log" 60)
+wait_for_clock "$clock" "$logs/package-clock.log" 60 >"$work/window"
+window=$(cat "$work/window")
+[[ "$(readlink "/proc/$CLOCK/exe")" == "$package/usr/bin/zentil" ]] ||
+  fail "the window belongs to $(readlink "/proc/$CLOCK/exe")"
 sleep 2  # let it paint
 read -r x y < <(xwininfo -id "$window" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { print x, $NF }')
 read -r width height < <(xwininfo -id "$window" | awk '/Width:/ { w = $NF } /Height:/ { print w, $NF }')
