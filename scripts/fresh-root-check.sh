@@ -63,15 +63,13 @@ cleanup() {
   for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
   for root in "${roots[@]}"; do
     umount --recursive "$root" 2>/dev/null || umount --recursive --lazy "$root" 2>/dev/null || true
-    # Removed only when nothing is mounted in it any more.
-    if findmnt --list --noheadings -o TARGET | grep -q "^$root"; then
-      echo "fresh-root-check: $root is still mounted, left in place" >&2
-    else
-      rm -rf --one-file-system "$root"
-    fi
   done
-  [[ -n "${ZENTIL_FRESH_ROOT_LOGS:-}" ]] || rm -rf "$logs"
-  rmdir "$work" 2>/dev/null || true
+  # Removed only when nothing is mounted in it any more.
+  if findmnt --list --noheadings -o TARGET | grep -q "^$work/"; then
+    echo "fresh-root-check: something is still mounted in $work, left in place" >&2
+  else
+    rm -rf --one-file-system "$work"
+  fi
 }
 trap cleanup EXIT
 trap 'exit 1' INT TERM HUP
