@@ -185,21 +185,36 @@ package=$work/package
 cp "$newcomer"/root/zentil/build-deb/zentil_*.deb "$package/root/"
 in_root "$package" 'apt-get update -qq && apt-get -o DPkg::Lock::Timeout=600 install -y --no-install-recommends /root/zentil_*.deb' \
   >"$logs/package-alone.log" 2>&1 || { show "$logs/package-alone.log"; fail "the package does not install alone"; }
-in_root "$package" "DISPLAY=$DISPLAY exec zentil" >"$logs/package-clock.log" 2>&1 &
-clock=$!
-pids+=("$clock")
-wait_for_clock "$clock" "$logs/package-clock.log" 60 >"$work/window"
-window=$(cat "$work/window")
-[[ "$(readlink "/proc/$CLOCK/exe")" == "$package/usr/bin/zentil" ]] ||
-  fail "the window belongs to $(readlink "/proc/$CLOCK/exe")"
-sleep 2  # let it paint
-read -r x y < <(xwininfo -id "$window" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { print x, $NF }')
-read -r width height < <(xwininfo -id "$window" | awk '/Width:/ { w = $NF } /Height:/ { print w, $NF }')
-import -window root "$work/screen.png"
-convert "$work/screen.png" -crop "${width}x${height}+${x}+${y}" +repage "$logs/package-clock.png"
-stop_clock "$clock"
-faces=$(in_root "$package" "dpkg-query -W -f '\${Package} ' 'fonts-*'")
+# picture_of_clock NAME: the default clock of the package root, from default
+# settings, in $logs/NAME.png.
+picture_of_clock() {
+  local clock window x y width height
+  rm -rf "$package/root/.config/zentil"
+  in_root "$package" "DISPLAY=$DISPLAY exec zentil" >"$logs/$1.log" 2>&1 &
+  clock=$!
+  pids+=("$clock")
+  wait_for_clock "$clock" "$logs/$1.log" 60 >"$work/window"
+  window=$(cat "$work/window")
+  [[ "$(readlink "/proc/$CLOCK/exe")" == "$package/usr/bin/zentil" ]] ||
+    fail "the window belongs to $(readlink "/proc/$CLOCK/exe")"
+  sleep 2  # let it paint
+  read -r x y < <(xwininfo -id "$window" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { print x, $NF }')
+  read -r width height < <(xwininfo -id "$window" | awk '/Width:/ { w = $NF } /Height:/ { print w, $NF }')
+  import -window root "$work/screen.png"
+  convert "$work/screen.png" -crop "${width}x${height}+${x}+${y}" +repage "$logs/$1.png"
+  stop_clock "$clock"
+}
+fonts() { in_root "$package" "dpkg-query -W -f '\${Package} ' 'fonts-*'"; }
+
+picture_of_clock package-clock
 bash "$checkout/tests/package/lines_inside_window.sh" "$logs/package-clock.png" ||
-  fail "the default clock of the package alone (fonts: $faces) cuts its text"
-pass "the package alone draws the default clock's text inside its window (fonts: $faces)"
+  fail "the default clock of the package alone (fonts: $(fonts)) cuts its text"
+pass "the package alone draws the default clock's text inside its window (fonts: $(fonts))"
+# The same without the URW fonts: the check must see the lines cut, or it
+# proves nothing.
+in_root "$package" 'dpkg --remove --force-depends fonts-urw-base35' >>"$logs/package-alone.log" 2>&1
+picture_of_clock package-clock-without-urw
+found=$(bash "$checkout/tests/package/lines_inside_window.sh" "$logs/package-clock-without-urw.png" 2>&1) &&
+  fail "without the URW fonts (fonts: $(fonts)) the check still finds the text inside the window: $found"
+pass "without the URW fonts (fonts: $(fonts)) the same check finds the lines cut: $(grep -c 'is cut' <<<"$found") of 2"
 echo "fresh-root-check: all passed in $((SECONDS - started)) s"
