@@ -204,7 +204,11 @@ picture_of_clock() {
   convert "$work/screen.png" -crop "${width}x${height}+${x}+${y}" +repage "$logs/$1.png"
   stop_clock "$clock"
 }
-fonts() { in_root "$package" "dpkg-query -W -f '\${Package} ' 'fonts-*'"; }
+# fonts: the font packages installed in the package root.
+fonts() {
+  dpkg-query --admindir="$package/var/lib/dpkg" -W -f '${db:Status-Status} ${Package}\n' 'fonts-*' |
+    awk '$1 == "installed" { print $2 }' | paste -sd ' ' -
+}
 
 picture_of_clock package-clock
 bash "$checkout/tests/package/lines_inside_window.sh" "$logs/package-clock.png" ||
