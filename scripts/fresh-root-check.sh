@@ -214,11 +214,13 @@ picture_of_clock package-clock
 bash "$checkout/tests/package/lines_inside_window.sh" "$logs/package-clock.png" ||
   fail "the default clock of the package alone (fonts: $(fonts)) cuts its text"
 pass "the package alone draws the default clock's text inside its window (fonts: $(fonts))"
-# The same without the URW fonts: the check must see the lines cut, or it
-# proves nothing.
-in_root "$package" 'dpkg --remove --force-depends fonts-urw-base35' >>"$logs/package-alone.log" 2>&1
+# The same with DejaVu in place of the URW fonts, fontconfig's usual default:
+# the check must see the lines cut, or it proves nothing.
+in_root "$package" 'apt-get -o DPkg::Lock::Timeout=600 install -y --no-install-recommends fonts-dejavu-core &&
+  dpkg --remove --force-depends fonts-urw-base35' >>"$logs/package-alone.log" 2>&1 ||
+  { show "$logs/package-alone.log"; fail "DejaVu could not take the URW fonts' place"; }
 picture_of_clock package-clock-without-urw
 found=$(bash "$checkout/tests/package/lines_inside_window.sh" "$logs/package-clock-without-urw.png" 2>&1) &&
-  fail "without the URW fonts (fonts: $(fonts)) the check still finds the text inside the window: $found"
-pass "without the URW fonts (fonts: $(fonts)) the same check finds the lines cut: $(grep -c 'is cut' <<<"$found") of 2"
+  fail "with DejaVu instead of the URW fonts (fonts: $(fonts)) the check still finds the text inside the window: $found"
+pass "with DejaVu instead of the URW fonts (fonts: $(fonts)) the same check finds the lines cut: $(grep -c 'is cut' <<<"$found") of 2"
 echo "fresh-root-check: all passed in $((SECONDS - started)) s"
