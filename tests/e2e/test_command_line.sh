@@ -3,7 +3,17 @@
 # Qt's own -display works. No session bus daemon is left behind.
 source "$(dirname "$0")/lib.sh"
 
-dbus_before=$(pgrep -c -u "$(id -u)" dbus-daemon || true)
+# The session bus daemons this test's clocks started: they inherit its
+# ZENTIL_TEST_ROOT. Counting every daemon of the user instead would count
+# those that tests running beside this one start and end.
+our_dbus_daemons() {
+    local pid n=0
+    for pid in $(pgrep -u "$(id -u)" -x dbus-daemon); do
+        tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "ZENTIL_TEST_ROOT=${ZENTIL_TEST_ROOT:?}" && n=$((n + 1))
+    done
+    echo "$n"
+}
+dbus_before=$(our_dbus_daemons)
 
 out=$(env -u DISPLAY -u WAYLAND_DISPLAY "$ZENTIL" --version) || fail "--version failed"
 [[ "$out" == "zentil 1.1.1.0" ]] || fail "--version printed '$out'"
@@ -36,6 +46,6 @@ wait_for_window Zentil >/dev/null || fail "-display did not work"
 stop_clock "with -display"
 pass "Qt's -display option works"
 
-dbus_after=$(pgrep -c -u "$(id -u)" dbus-daemon || true)
+dbus_after=$(our_dbus_daemons)
 [[ "$dbus_after" == "$dbus_before" ]] || fail "a dbus-daemon was left behind ($dbus_before before, $dbus_after after)"
 pass "no session bus daemon left behind"
