@@ -21,9 +21,35 @@ set(CPACK_STRIP_FILES ON)
 # Multimedia's backends with libqt6multimedia6 (the package test checks what
 # the running program maps).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The default faces "Times New Roman" and "Arial" name the metrics the clock's
+# text is laid out for: fontconfig draws them with the URW families, which have
+# those metrics (without them the lines are cut at the default size).
 # The dialogs' Japanese gothic font: their templates are measured for it (it
 # is small). CPack adds what dpkg-shlibdeps finds to these.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-urw-base35, fonts-ipafont-gothic")
 # A sound server to ring through.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pulseaudio | pipewire-pulse")
+
+# The package's documentation where Debian looks for it: the licence in the
+# machine-readable copyright format, made from LICENSE so that the two cannot
+# differ, and the changelog (a native package's, gzipped).
+file(READ "${CMAKE_SOURCE_DIR}/LICENSE" ZENTIL_LICENSE)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/LICENSE")
+string(REGEX MATCH "Copyright \\(c\\) ([^\n]+)" ZENTIL_COPYRIGHT "${ZENTIL_LICENSE}")
+set(ZENTIL_COPYRIGHT "${CMAKE_MATCH_1}")
+string(FIND "${ZENTIL_LICENSE}" "Permission is hereby granted" ZENTIL_LICENSE_START)
+string(SUBSTRING "${ZENTIL_LICENSE}" ${ZENTIL_LICENSE_START} -1 ZENTIL_LICENSE_TEXT)
+string(STRIP "${ZENTIL_LICENSE_TEXT}" ZENTIL_LICENSE_TEXT)
+# In the copyright format a licence's text is set in by one blank, and an
+# empty line is a lone full stop.
+string(REPLACE "\n\n" "\n.\n" ZENTIL_LICENSE_TEXT "${ZENTIL_LICENSE_TEXT}")
+string(REPLACE "\n" "\n " ZENTIL_LICENSE_TEXT " ${ZENTIL_LICENSE_TEXT}")
+configure_file(res/debian/copyright.in copyright @ONLY)
+configure_file(res/debian/changelog.in changelog @ONLY)
+add_custom_command(OUTPUT changelog.gz
+  COMMAND gzip -9n -c changelog > changelog.gz
+  DEPENDS ${CMAKE_BINARY_DIR}/changelog)
+add_custom_target(zentil_changelog ALL DEPENDS changelog.gz)
+install(FILES ${CMAKE_BINARY_DIR}/copyright ${CMAKE_BINARY_DIR}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
 include(CPack)

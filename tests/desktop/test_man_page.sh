@@ -1,6 +1,7 @@
 # The man page renders without a warning, and it and --help say the same
 # things: every line of --help is in the page (the usage line as the
-# synopsis), and every option the page lists is in --help.
+# synopsis), and every option the page lists is in --help; every page it
+# refers to under SEE ALSO is there to read.
 #
 #   test_man_page.sh path/to/zentil    (ZENTIL_BUILD_DIR: the build tree and its zentil.1)
 set -uo pipefail
@@ -40,3 +41,13 @@ help_options=$(grep -E '^ +-' <<<"$help" | grep -oE '(^| )-{1,2}[a-z]+' | tr -d 
 [[ "$page_options" == "$help_options" ]] ||
     fail "options differ: man page '$(echo $page_options)', --help '$(echo $help_options)'"
 pass "the same options: $(echo $help_options)"
+
+# SEE ALSO's references, "name(section)", each found by man.
+see_also=$(awk '/^SEE ALSO$/ { inside = 1; next } /^[A-Z]/ { inside = 0 } inside' \
+    <<<"$(groff -mandoc -Tascii -P-cbou "$page" 2>/dev/null)" | squeeze | grep -oE '[a-z][a-z0-9.-]*\([1-9]\)')
+[[ -n "$see_also" ]] || fail "the man page has no SEE ALSO references"
+for reference in $see_also; do
+    name=${reference%(*} section=${reference#*(}
+    man -w "${section%)}" "$name" >/dev/null 2>&1 || fail "SEE ALSO names $reference, which man does not find"
+done
+pass "every page under SEE ALSO is there: $(echo $see_also)"

@@ -1,6 +1,6 @@
-# The Debian package on a clean root: dpkg installs it into an empty folder
-# whose package database holds only what its Depends pull in from this
-# Debian 12 machine; every file lands where the desktop looks for it; the
+# The Debian package on a clean root: lintian finds no fault; dpkg installs
+# it into an empty folder whose package database holds only what its Depends
+# pull in from this Debian 12 machine; every file lands where the desktop looks for it; the
 # installed program, seen at its installed paths (installed_run.sh, in a mount
 # namespace of its own), starts at log-in and plays its default sounds from
 # the installed folder; removing the package leaves nothing behind.
@@ -19,6 +19,12 @@ pass() { echo "ok: $*"; }
 debs=("$build"/zentil_*.deb)
 ((${#debs[@]} == 1)) && [[ -f "${debs[0]}" ]] || fail "not one package in $build: ${debs[*]}"
 deb=${debs[0]}
+
+# Debian's own judgement of the package: no error and no warning, with no
+# override. Lintian warns on stderr when run as root, as every test here is.
+lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 ||
+    fail "lintian finds fault with the package: $(grep -v 'root privileges' "$work/lintian.log")"
+pass "lintian: no errors, no warnings"
 
 # The Depends field as package names (versions and alternatives dropped), and
 # every installed package they pull in.
@@ -45,6 +51,8 @@ diff -u - "$work/installed" <<'FILES' || fail "the package's files are not the e
 usr/bin/zentil
 usr/lib/x86_64-linux-gnu/zentil/zentil_audio.so
 usr/share/applications/org.zentil.Zentil.desktop
+usr/share/doc/zentil/changelog.gz
+usr/share/doc/zentil/copyright
 usr/share/icons/hicolor/16x16/apps/zentil.png
 usr/share/icons/hicolor/32x32/apps/zentil.png
 usr/share/icons/hicolor/48x48/apps/zentil.png
