@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QEventLoop>
-#include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -11,7 +10,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QShortcutEvent>
 #include <QTimer>
@@ -21,14 +19,17 @@
 #include "platform/dialog/up_down.h"
 #include "platform/qt/dialog/qt_dialog_font.h"
 #include "platform/qt/dialog/qt_dialog_trace.h"
+#include "platform/qt/dialog/qt_focus_return.h"
+#include "platform/qt/dialog/qt_group_box.h"
+#include "platform/qt/dialog/qt_line_edit.h"
 #include "platform/qt/dialog/qt_list_box.h"
 #include "platform/qt/dialog/qt_owner_block.h"
+#include "platform/qt/dialog/qt_owner_widget.h"
 #include "platform/qt/dialog/qt_scroll_bar.h"
 #include "platform/qt/dialog/qt_up_down.h"
+#include "platform/qt/window/x11_window_state.h"
 
 namespace {
-
-QWidget* OwnerWidget(WindowHandle* owner) { return dynamic_cast<QWidget*>(owner); }
 
 // A control with a mnemonic: a label or group box moves the focus on, as
 // the template says; a button is pressed at once. (Qt's own button animates
@@ -108,9 +109,12 @@ QtDialog::QtDialog(const DialogTemplate& dialog, WindowHandle* owner, DlgProc pr
         const Rect at = DialogUnitsToPixels(control.units, base);
         widget->setGeometry(at.left, at.top, at.Width(), at.Height());
         widget->setAccessibleName(QString::fromStdString(AccessibleName(dialog, index)));
-        if (!CanTakeFocus(control.kind))
+        if (!CanTakeFocus(control.kind)) {
             widget->setFocusPolicy(Qt::NoFocus);
-        else
+            // A static never takes the mouse: the controls a group box frames
+            // lie under it, since each control is stacked over those before it.
+            widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+        } else
             widget->setFocusPolicy((control.style & kTabStop) ? Qt::StrongFocus : Qt::ClickFocus);
         widget->installEventFilter(this);
         widgets_.push_back(widget);
@@ -128,7 +132,7 @@ QWidget* QtDialog::Build(int index) {
     const QString caption = QString::fromUtf8(control.caption);
     switch (control.kind) {
     case ControlKind::GroupBox: {
-        auto* box = new Mnemonic<QGroupBox>(*this, index);
+        auto* box = new Mnemonic<QtGroupBox>(*this, index);
         box->setTitle(caption);
         return box;
     }
@@ -182,11 +186,9 @@ QWidget* QtDialog::Build(int index) {
             connect(edit, &QPlainTextEdit::textChanged, this, [this, id] { Command(id, EN_CHANGE); });
             return edit;
         }
-        auto* edit = new QLineEdit(this);
+        auto* edit = new QtLineEdit(this, (control.style & kDigitsOnly) != 0, (control.style & kAutoHScroll) != 0);
         edit->setAlignment(AlignmentOf(control.style));
         edit->setReadOnly((control.style & kReadOnly) != 0);
-        if (control.style & kDigitsOnly)
-            edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
         connect(edit, &QLineEdit::textChanged, this, [this, id] { Command(id, EN_CHANGE); });
         return edit;
     }
@@ -222,15 +224,19 @@ LRESULT QtDialog::Run(LPARAM param) {
     if (ended_) return result_;
     const QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
     move(screen->availableGeometry().center() - rect().center());
-    const OwnerBlock ownerBlocked(parentWidget());
+    const FocusReturn focusBack;
+    const OwnerBlock ownerBlocked(parentWidget(), this);
+    // Before the map, for the window manager to read as it maps the window,
+    // and after, in case Qt made the native window anew on the way.
+    SetModalState(*this);
     show();
+    SetModalState(*this);
     activateWindow();
     QEventLoop loop;
     loop_ = &loop;
     loop.exec(QEventLoop::DialogExec);
     loop_ = nullptr;
     hide();
-    if (parentWidget()) parentWidget()->activateWindow();
     return result_;
 }
 
@@ -341,9 +347,9 @@ void QtDialog::SetScrollPos(int id, int position) {
 
 void QtDialog::Step(int index, int delta) {
     const int buddy = BuddyOf(template_, index);
-    auto* upDown = static_cast<QtUpDown*>(widgets_[index]);
-    if (buddy < 0 || !upDown->isEnabled()) return;
-    auto* edit = static_cast<QLineEdit*>(widgets_[buddy]);
+    auto* upDown = qobject_cast<QtUpDown*>(widgets_[index]);
+    auto* edit = buddy < 0 ? nullptr : qobject_cast<QLineEdit*>(widgets_[buddy]);
+    if (!upDown || !edit || !upDown->isEnabled()) return;
     const int position = SteppedPosition(edit->text().toStdString(), upDown->range, delta);
     const QString text = QString::number(position);
     if (text == edit->text()) return;
@@ -373,8 +379,8 @@ void QtDialog::Command(int id, int code) {
 void QtDialog::ClickRadio(int index) {
     // Checks itself and unchecks the rest of its group, however it was clicked.
     for (const int member : GroupOf(template_, index)) {
-        if (!IsRadioKind(template_.controls[member].kind)) continue;
-        static_cast<QAbstractButton*>(widgets_[member])->setChecked(member == index);
+        auto* radio = qobject_cast<QAbstractButton*>(widgets_[member]);
+        if (radio && IsRadioKind(template_.controls[member].kind)) radio->setChecked(member == index);
     }
     Command(template_.controls[index].id, BN_CLICKED);
 }
@@ -395,9 +401,9 @@ void QtDialog::Act(int index) {
     const ControlKind kind = template_.controls[index].kind;
     if (kind == ControlKind::Label || kind == ControlKind::GroupBox) {
         FocusFromStatic(index);
-    } else if (IsButton(kind) && widgets_[index]->isEnabled()) {
-        widgets_[index]->setFocus(Qt::ShortcutFocusReason);
-        static_cast<QAbstractButton*>(widgets_[index])->click();
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widgets_[index]); button && button->isEnabled()) {
+        button->setFocus(Qt::ShortcutFocusReason);
+        button->click();
     }
 }
 

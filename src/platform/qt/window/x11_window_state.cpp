@@ -51,11 +51,14 @@ void SendToWindowManager(xcb_connection_t* c, const xcb_client_message_event_t& 
 // The property is what the window manager reads when it maps the window; the
 // request to the root is how a mapped window's state changes. A window that was
 // just shown may be either, so both are done.
-void ChangeNetWmState(xcb_connection_t* c, xcb_window_t window, bool add, xcb_atom_t first, xcb_atom_t second) {
+// One or two states (the request carries two at most; second may be none).
+void ChangeNetWmState(xcb_connection_t* c, xcb_window_t window, bool add, xcb_atom_t first,
+                      xcb_atom_t second = XCB_ATOM_NONE) {
     const xcb_atom_t state = InternAtom(c, "_NET_WM_STATE");
     std::vector<xcb_atom_t> atoms = ReadAtoms(c, window, state);
     std::erase_if(atoms, [&](xcb_atom_t a) { return a == first || a == second; });
-    if (add) atoms.insert(atoms.end(), {first, second});
+    if (add) atoms.push_back(first);
+    if (add && second != XCB_ATOM_NONE) atoms.push_back(second);
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, state, XCB_ATOM_ATOM, 32,
                         static_cast<std::uint32_t>(atoms.size()), atoms.data());
 
@@ -85,6 +88,12 @@ void SetSkipTaskbar(QWidget& window, bool skip) {
     if (c == nullptr) return;
     ChangeNetWmState(c, NativeWindowOf(window), skip, InternAtom(c, "_NET_WM_STATE_SKIP_TASKBAR"),
                      InternAtom(c, "_NET_WM_STATE_SKIP_PAGER"));
+}
+
+void SetModalState(QWidget& window) {
+    xcb_connection_t* const c = X11Connection();
+    if (c == nullptr) return;
+    ChangeNetWmState(c, NativeWindowOf(window), true, InternAtom(c, "_NET_WM_STATE_MODAL"));
 }
 
 void CancelMoveResize(QWidget& window) {
