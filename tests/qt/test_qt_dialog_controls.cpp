@@ -132,8 +132,8 @@ TEST_F(QtDialogControls, AnEditBoxWithoutSidewaysScrollingTakesOnlyWhatFits) {
 
 TEST_F(QtDialogControls, AClickOnAControlInsideAGroupBoxReachesTheControl) {
     // The Analog clock dialog's caption-less group boxes come after "Point"
-    // and "Number" in the template and cover them; the click goes through
-    // the window, as the pointer's does, not to the widget.
+    // and "Number" in the template, their frames round them; the click goes
+    // through the window, as the pointer's does, not to the widget.
     QtDialog& open = Open(kAnalogClockDialog);
     for (const char* caption : {"Point", "Number"}) {
         SCOPED_TRACE(caption);

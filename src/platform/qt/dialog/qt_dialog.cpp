@@ -109,10 +109,12 @@ QtDialog::QtDialog(const DialogTemplate& dialog, WindowHandle* owner, DlgProc pr
         const Rect at = DialogUnitsToPixels(control.units, base);
         widget->setGeometry(at.left, at.top, at.Width(), at.Height());
         widget->setAccessibleName(QString::fromStdString(AccessibleName(dialog, index)));
+        // Each control lies under the ones before it, as the platform stacks
+        // them: a radio button over the line of a group box that follows it.
+        widget->lower();
         if (!CanTakeFocus(control.kind)) {
             widget->setFocusPolicy(Qt::NoFocus);
-            // A static never takes the mouse: the controls a group box frames
-            // lie under it, since each control is stacked over those before it.
+            // A static never takes the mouse, whatever lies under it.
             widget->setAttribute(Qt::WA_TransparentForMouseEvents);
         } else
             widget->setFocusPolicy((control.style & kTabStop) ? Qt::StrongFocus : Qt::ClickFocus);
@@ -164,6 +166,7 @@ QWidget* QtDialog::Build(int index) {
     case ControlKind::RadioButton: {
         auto* radio = new Mnemonic<QRadioButton>(*this, index);
         radio->setText(caption);
+        radio->setAutoFillBackground(true);  // covers a frame line it stands on
         radio->setAutoExclusive(false);  // the group is the template's, not the parent's
         connect(radio, &QRadioButton::clicked, this, [this, index] { ClickRadio(index); });
         return radio;
@@ -171,6 +174,7 @@ QWidget* QtDialog::Build(int index) {
     case ControlKind::CheckBox: {
         auto* check = new Mnemonic<QCheckBox>(*this, index);
         check->setText(caption);
+        check->setAutoFillBackground(true);
         connect(check, &QCheckBox::clicked, this, [this, index] { Command(template_.controls[index].id, BN_CLICKED); });
         return check;
     }

@@ -4,8 +4,10 @@
 // for a dialog opened from another dialog is the clock.
 #pragma once
 
+#include <QList>
 #include <QPointer>
 #include <QWidget>
+#include <QWindow>
 
 class FocusReturn {
 public:
@@ -17,4 +19,5 @@ public:
 private:
     QPointer<QWidget> window_;
     QPointer<QWidget> control_;
+    QList<QPointer<QWindow>> before_;  // the windows on the screen at the opening
 };
