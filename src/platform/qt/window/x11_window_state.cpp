@@ -1,8 +1,10 @@
 #include "platform/qt/window/x11_window_state.h"
 
 #include <QGuiApplication>
+#include <QPoint>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -94,6 +96,30 @@ void SetModalState(QWidget& window) {
     xcb_connection_t* const c = X11Connection();
     if (c == nullptr) return;
     ChangeNetWmState(c, NativeWindowOf(window), true, InternAtom(c, "_NET_WM_STATE_MODAL"));
+}
+
+bool StartMoveResize(QWidget& window, QPoint from, int direction) {
+    xcb_connection_t* const c = X11Connection();
+    if (c == nullptr) return false;
+    const xcb_window_t native = NativeWindowOf(window);
+    const xcb_atom_t moveResize = InternAtom(c, "_NET_WM_MOVERESIZE");
+    const std::vector<xcb_atom_t> supported = ReadAtoms(c, RootOf(c, native), InternAtom(c, "_NET_SUPPORTED"));
+    if (std::find(supported.begin(), supported.end(), moveResize) == supported.end()) return false;
+    const qreal ratio = window.devicePixelRatioF();
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = native;
+    event.type = moveResize;
+    event.data.data32[0] = static_cast<std::uint32_t>(qRound(from.x() * ratio));
+    event.data.data32[1] = static_cast<std::uint32_t>(qRound(from.y() * ratio));
+    event.data.data32[2] = static_cast<std::uint32_t>(direction);
+    event.data.data32[3] = XCB_BUTTON_INDEX_1;
+    event.data.data32[4] = 1;  // from an ordinary application
+    // The window manager can take the pointer only once the press's own grab is let go.
+    xcb_ungrab_pointer(c, XCB_CURRENT_TIME);
+    SendToWindowManager(c, event);
+    return true;
 }
 
 void CancelMoveResize(QWidget& window) {

@@ -2,6 +2,7 @@
 // through xcb.
 #pragma once
 
+class QPoint;
 class QWidget;
 
 // Keeps a top-level window off the task bar and the pager, or lets it back on.
@@ -12,6 +13,13 @@ void SetSkipTaskbar(QWidget& window, bool skip);
 // the window it is transient for, mapped or not yet; Qt says so only of the
 // windows it blocks others for itself. Does nothing off X11.
 void SetModalState(QWidget& window);
+
+// Asks the window manager to move the window (direction 8) or resize it by
+// an edge or corner (0 top left, clockwise to 7 left) with the left button,
+// as from a press at the screen point from, which the pointer may have left
+// since: the window catches up with the pointer. False off X11 or where the
+// window manager does not offer it.
+bool StartMoveResize(QWidget& window, QPoint from, int direction);
 
 // Calls off the window manager's move or resize that the last press asked for
 // (startSystemMove, startSystemResize). For a release that came to the window
