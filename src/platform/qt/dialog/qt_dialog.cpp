@@ -56,6 +56,17 @@ private:
     int index_;
 };
 
+// A radio button or check box that takes a click anywhere in its rectangle,
+// as the platform's do: Qt's take it only on the mark and the caption.
+template <typename Button>
+class WholeRectangle : public Button {
+public:
+    using Button::Button;
+
+protected:
+    bool hitButton(const QPoint& at) const override { return this->rect().contains(at); }
+};
+
 // A sunken static without text, filled with the colour its procedure answers
 // each time it is painted.
 class Indicator final : public QFrame {
@@ -164,7 +175,7 @@ QWidget* QtDialog::Build(int index) {
         return button;
     }
     case ControlKind::RadioButton: {
-        auto* radio = new Mnemonic<QRadioButton>(*this, index);
+        auto* radio = new Mnemonic<WholeRectangle<QRadioButton>>(*this, index);
         radio->setText(caption);
         radio->setAutoFillBackground(true);  // covers a frame line it stands on
         radio->setAutoExclusive(false);  // the group is the template's, not the parent's
@@ -172,7 +183,7 @@ QWidget* QtDialog::Build(int index) {
         return radio;
     }
     case ControlKind::CheckBox: {
-        auto* check = new Mnemonic<QCheckBox>(*this, index);
+        auto* check = new Mnemonic<WholeRectangle<QCheckBox>>(*this, index);
         check->setText(caption);
         check->setAutoFillBackground(true);
         connect(check, &QCheckBox::clicked, this, [this, index] { Command(template_.controls[index].id, BN_CLICKED); });
