@@ -19,7 +19,10 @@ e2e_cleanup() {
     local pid
     for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do
         pid=${E2E_PIDS[i]}
-        kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+        kill "$pid" 2>/dev/null || continue
+        # Some window managers hang in their SIGTERM handler (fluxbox): 5 s, then SIGKILL.
+        wait_until 5 is_gone "$pid" || kill -KILL "$pid" 2>/dev/null
+        wait "$pid" 2>/dev/null
     done
     rm -rf "$E2E_TMP"
 }
@@ -79,7 +82,9 @@ e2e_start_wm() {
     openbox) e2e_start_openbox; return ;;
     mutter) e2e_start_wm_process mutter --x11 --replace ;;
     icewm) e2e_start_wm_process icewm ;;
-    xfwm4) e2e_start_wm_process xfwm4 --replace --compositor=off ;;
+    xfwm4)  # reads its settings over a session bus, which the tests otherwise go without
+        e2e_start_session_bus
+        DBUS_SESSION_BUS_ADDRESS=$E2E_BUS e2e_start_wm_process xfwm4 --replace --compositor=off ;;
     fluxbox) e2e_start_wm_process fluxbox ;;
     kwin_x11) e2e_start_wm_process kwin_x11 --replace ;;
     *) fail "no such window manager: $1" ;;
@@ -94,6 +99,14 @@ e2e_start_wm_process() {
     # These say nothing when they have finished starting; the check window
     # comes early in their start, a window mapped at once may go unmanaged.
     sleep 1
+}
+
+# A session bus of the test's own; E2E_BUS is its address.
+e2e_start_session_bus() {
+    dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$E2E_TMP/bus" 2>"$E2E_TMP/bus.err" &
+    E2E_PIDS+=($!)
+    wait_until 10 test -s "$E2E_TMP/bus" || fail "no session bus: $(cat "$E2E_TMP/bus.err")"
+    E2E_BUS=$(head -n1 "$E2E_TMP/bus")
 }
 
 wm_check_set() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }

@@ -232,6 +232,8 @@ QWidget* QtDialog::Build(int index) {
 }
 
 LRESULT QtDialog::Run(LPARAM param) {
+    // Noted before the opening, which may show a box of its own and move the keyboard.
+    const FocusReturn focusBack;
     if (SendMessage(WM_INITDIALOG, 0, param) != 0) {
         const std::vector<int> tabs = TabOrder(template_);
         if (!tabs.empty()) widgets_[tabs.front()]->setFocus(Qt::TabFocusReason);
@@ -239,14 +241,14 @@ LRESULT QtDialog::Run(LPARAM param) {
     if (ended_) return result_;
     const QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
     move(screen->availableGeometry().center() - rect().center());
-    const FocusReturn focusBack;
     const OwnerBlock ownerBlocked(parentWidget(), this);
+    const QList<QPointer<QWindow>> before = ShownWindows();
     // Before the map, for the window manager to read as it maps the window,
     // and after, in case Qt made the native window anew on the way.
     SetModalState(*this);
     show();
     SetModalState(*this);
-    activateWindow();
+    HoldKeyboard(*this, before);
     QEventLoop loop;
     loop_ = &loop;
     loop.exec(QEventLoop::DialogExec);

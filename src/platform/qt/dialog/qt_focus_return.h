@@ -1,7 +1,7 @@
-// When a dialog or box ends, the window that had the keyboard when it opened
-// gets it back, with its focused control, if it is still on the screen. The
-// window manager would give it to the ended window's owner instead, which
-// for a dialog opened from another dialog is the clock.
+// Where the keyboard goes as dialogs and boxes open and end. The window
+// manager makes its own choice as it maps and unmaps them (the ended
+// window's owner, which for a dialog opened from another dialog is the
+// clock, or another dialog of that owner), and may make it after ours.
 #pragma once
 
 #include <QList>
@@ -9,6 +9,15 @@
 #include <QWidget>
 #include <QWindow>
 
+// The windows on the screen now.
+QList<QPointer<QWindow>> ShownWindows();
+
+// Activates window, and again if within a second the keyboard moves to one
+// of the windows in before; a window shown since keeps it.
+void HoldKeyboard(QWidget& window, const QList<QPointer<QWindow>>& before);
+
+// When a dialog or box ends, the window that had the keyboard when it opened
+// gets it back, with its focused control, if it is still on the screen.
 class FocusReturn {
 public:
     FocusReturn();  // notes the active window and its focused control

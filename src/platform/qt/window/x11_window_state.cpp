@@ -98,6 +98,21 @@ void SetModalState(QWidget& window) {
     ChangeNetWmState(c, NativeWindowOf(window), true, InternAtom(c, "_NET_WM_STATE_MODAL"));
 }
 
+bool ActivateNow(QWidget& window) {
+    xcb_connection_t* const c = X11Connection();
+    if (c == nullptr) return false;
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = NativeWindowOf(window);
+    event.type = InternAtom(c, "_NET_ACTIVE_WINDOW");
+    event.data.data32[0] = 1;  // from an ordinary application
+    // No time: the window manager takes its own present, later than the choice it made itself.
+    event.data.data32[1] = XCB_CURRENT_TIME;
+    SendToWindowManager(c, event);
+    return true;
+}
+
 bool StartMoveResize(QWidget& window, QPoint from, int direction) {
     xcb_connection_t* const c = X11Connection();
     if (c == nullptr) return false;

@@ -14,6 +14,11 @@ void SetSkipTaskbar(QWidget& window, bool skip);
 // windows it blocks others for itself. Does nothing off X11.
 void SetModalState(QWidget& window);
 
+// Asks the window manager to give the window the keyboard now, over a choice
+// of its own that came after the last event the program saw (Qt's request
+// carries that event's time, and is refused as older). False off X11.
+bool ActivateNow(QWidget& window);
+
 // Asks the window manager to move the window (direction 8) or resize it by
 // an edge or corner (0 top left, clockwise to 7 left) with the left button,
 // as from a press at the screen point from, which the pointer may have left
