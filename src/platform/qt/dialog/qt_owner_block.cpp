@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "platform/qt/window/x11_window_state.h"
+
 namespace {
 
 bool IsInput(QEvent::Type type) {
@@ -61,7 +63,8 @@ private:
             QWidget* front = QApplication::activeModalWidget();
             if (!front) front = it->last();
             front->raise();
-            front->activateWindow();
+            // At the window manager's present: it may hand the owner the keyboard after the click.
+            if (!ActivateNow(*front)) front->activateWindow();
         });
     }
 };

@@ -106,7 +106,10 @@ bool ActivateNow(QWidget& window) {
     event.format = 32;
     event.window = NativeWindowOf(window);
     event.type = InternAtom(c, "_NET_ACTIVE_WINDOW");
-    event.data.data32[0] = 1;  // from an ordinary application
+    // On the user's behalf (as a pager asks): the user's click or key is what
+    // moves the keyboard here, and window managers that guard against focus
+    // stealing refuse an application's request (kwin_x11).
+    event.data.data32[0] = 2;
     // No time: the window manager takes its own present, later than the choice it made itself.
     event.data.data32[1] = XCB_CURRENT_TIME;
     SendToWindowManager(c, event);

@@ -14,9 +14,10 @@ void SetSkipTaskbar(QWidget& window, bool skip);
 // windows it blocks others for itself. Does nothing off X11.
 void SetModalState(QWidget& window);
 
-// Asks the window manager to give the window the keyboard now, over a choice
-// of its own that came after the last event the program saw (Qt's request
-// carries that event's time, and is refused as older). False off X11.
+// Asks the window manager to give the window the keyboard now, on the user's
+// behalf, over a choice of its own that came after the last event the
+// program saw (Qt's request carries that event's time and comes from an
+// application, and is refused). False off X11.
 bool ActivateNow(QWidget& window);
 
 // Asks the window manager to move the window (direction 8) or resize it by
