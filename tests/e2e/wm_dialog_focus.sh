@@ -49,12 +49,16 @@ xdotool windowmove --sync "$style" 300 200
 xprop -id "$style" _NET_WM_STATE | grep -q _NET_WM_STATE_MODAL || fail "$E2E_WM: the Style dialog is not marked modal: $(xprop -id "$style" _NET_WM_STATE)"
 pass "$E2E_WM: the Style dialog carries _NET_WM_STATE_MODAL"
 
-# A click on the disabled clock: the dialog comes forward and keeps the keyboard.
-xdotool mousemove 62 80 sleep 0.2 click 1
-expect_keyboard "$style" "after a click on the clock"
+# Clicks on the disabled clock, on the face and on the digital time: the
+# dialog comes forward and keeps the keyboard each time.
+for at in "62 80" "40 130" "90 60"; do
+    read -r x y <<<"$at"
+    xdotool mousemove "$x" "$y" sleep 0.2 click 1
+    expect_keyboard "$style" "after a click on the clock at $x,$y"
+done
 close_with_escape STYLE "after a click on the clock"
 expect_keyboard "$clock" "after the Style dialog closed"
-pass "$E2E_WM: a click on the clock leaves the keyboard with the Style dialog; Esc closes it and the clock has the keyboard"
+pass "$E2E_WM: clicks on the clock leave the keyboard with the Style dialog; Esc closes it and the clock has the keyboard"
 
 style=$(open_from_menu "t t Return" STYLE) || fail "$E2E_WM: no STYLE dialog the second time"
 xdotool windowmove --sync "$style" 300 200
