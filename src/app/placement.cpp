@@ -109,7 +109,9 @@ void ApplyWindowShape(Window& window) {
 }
 
 void ClampWindowVertically(Window& window) {
-    Settings.yWindowOrg = ClampTopIntoWorkArea(Settings.yWindowOrg, Settings.yWindowSize, TheDesktop().GetWorkArea());
+    // Where the window system tells nothing of the place, the stored position stays as it is.
+    if (window.KnowsPosition())
+        Settings.yWindowOrg = ClampTopIntoWorkArea(Settings.yWindowOrg, Settings.yWindowSize, TheDesktop().GetWorkArea());
     MoveToStoredRect(window);
 }
 

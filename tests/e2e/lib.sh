@@ -1,5 +1,5 @@
-# Shared by the end-to-end tests: a display of their own (Xvfb and openbox on
-# a free display number), the clock started and watched, the settings file
+# Shared by the end-to-end tests: a display of their own (Xvfb and a window
+# manager, openbox unless E2E_WM says otherwise, on a free display number), the clock started and watched, the settings file
 # read back. Everything started here is stopped by PID when the test exits.
 #
 #   source "$(dirname "$0")/lib.sh"    # then: e2e_start_display; e2e_start_clock; ...
@@ -19,7 +19,10 @@ e2e_cleanup() {
     local pid
     for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do
         pid=${E2E_PIDS[i]}
-        kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+        kill "$pid" 2>/dev/null || continue
+        # Some window managers hang in their SIGTERM handler (fluxbox): 5 s, then SIGKILL.
+        wait_until 5 is_gone "$pid" || kill -KILL "$pid" 2>/dev/null
+        wait "$pid" 2>/dev/null
     done
     rm -rf "$E2E_TMP"
 }
@@ -49,14 +52,64 @@ wait_until() {
     return 1
 }
 
-# Starts Xvfb on a display number it picks itself and openbox on it, and
-# waits until the window manager is in charge. Exports DISPLAY; XVFB_PID is
-# the X server.
+# The window manager of e2e_start_display: openbox, unless E2E_WM names
+# another. The window-manager matrix (tests/e2e/wm_*.sh) runs under openbox,
+# mutter and icewm always, and under the rest of E2E_WINDOW_MANAGERS when
+# ZENTIL_E2E_ALL_WMS=1 is set for the run (they are not among the test
+# packages; a test for one of them is skipped otherwise).
+E2E_WM=${E2E_WM:-openbox}
+E2E_WINDOW_MANAGERS=(openbox mutter icewm xfwm4 fluxbox kwin_x11)
+E2E_USUAL_WINDOW_MANAGERS=(openbox mutter icewm)
+E2E_SKIP=77  # the exit code by which ctest counts a test as skipped
+
+# Starts Xvfb on a display number it picks itself and the window manager
+# (E2E_WM) on it, and waits until the window manager is in charge. Exports
+# DISPLAY; XVFB_PID is the X server.
 e2e_start_display() {
+    if [[ " ${E2E_USUAL_WINDOW_MANAGERS[*]} " != *" $E2E_WM "* && "${ZENTIL_E2E_ALL_WMS:-0}" != 1 ]]; then
+        echo "skipped: $E2E_WM runs with ZENTIL_E2E_ALL_WMS=1 only"
+        exit "$E2E_SKIP"
+    fi
     e2e_start_x_server Xvfb -screen 0 "$E2E_SCREEN"
     XVFB_PID=$X_SERVER_PID
-    e2e_start_openbox
+    e2e_start_wm "$E2E_WM"
 }
+
+# e2e_start_wm NAME: starts that window manager on DISPLAY and waits until it
+# is in charge.
+e2e_start_wm() {
+    case $1 in
+    openbox) e2e_start_openbox; return ;;
+    mutter) e2e_start_wm_process mutter --x11 --replace ;;
+    icewm) e2e_start_wm_process icewm ;;
+    xfwm4)  # reads its settings over a session bus, which the tests otherwise go without
+        e2e_start_session_bus
+        DBUS_SESSION_BUS_ADDRESS=$E2E_BUS e2e_start_wm_process xfwm4 --replace --compositor=off ;;
+    fluxbox) e2e_start_wm_process fluxbox ;;
+    kwin_x11) e2e_start_wm_process kwin_x11 --replace ;;
+    *) fail "no such window manager: $1" ;;
+    esac
+}
+
+e2e_start_wm_process() {
+    command -v "$1" >/dev/null || fail "$1 is not installed"
+    "$@" >"$E2E_TMP/$1.log" 2>&1 &
+    E2E_PIDS+=($!)
+    wait_until 30 wm_check_set || fail "$1 did not take over $DISPLAY: $(tail -n 5 "$E2E_TMP/$1.log")"
+    # These say nothing when they have finished starting; the check window
+    # comes early in their start, a window mapped at once may go unmanaged.
+    sleep 1
+}
+
+# A session bus of the test's own; E2E_BUS is its address.
+e2e_start_session_bus() {
+    dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$E2E_TMP/bus" 2>"$E2E_TMP/bus.err" &
+    E2E_PIDS+=($!)
+    wait_until 10 test -s "$E2E_TMP/bus" || fail "no session bus: $(cat "$E2E_TMP/bus.err")"
+    E2E_BUS=$(head -n1 "$E2E_TMP/bus")
+}
+
+wm_check_set() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
 # e2e_start_x_server SERVER OPTIONS...: starts an X server (Xvfb, or one
 # nested in the display in DISPLAY) on a display number it picks itself
@@ -86,9 +139,7 @@ e2e_start_openbox() {
     wait_until 20 wm_ready || fail "openbox did not take over $DISPLAY"
 }
 
-wm_ready() {
-    [[ -e "$E2E_TMP/wm-ready" ]] && xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
-}
+wm_ready() { [[ -e "$E2E_TMP/wm-ready" ]] && wm_check_set; }
 
 # Starts the clock with the given arguments; CLOCK_PID is its PID. Standard
 # output and error go to $E2E_TMP/clock.out and clock.err.

@@ -288,23 +288,34 @@ TEST(QtOwnerBlock, OnlyTheOwnersWindowIsBlockedWhileADialogOverItIsOpen) {
     QPushButton inOwner(&owner);
     QWidget sibling(&owner, Qt::Window);  // another dialog of the same owner
     QPushButton inSibling(&sibling);
+    QWidget later(&owner, Qt::Window);  // a dialog opened over the same owner after it
     int ownerClicks = 0, siblingClicks = 0;
     QObject::connect(&inOwner, &QPushButton::clicked, [&] { ++ownerClicks; });
     QObject::connect(&inSibling, &QPushButton::clicked, [&] { ++siblingClicks; });
+    for (QWidget* window : {&owner, &sibling, &later}) window->show();
+    const auto clickOwnerAndSettle = [&] {
+        owner.activateWindow();
+        QTest::mouseClick(&inOwner, Qt::LeftButton);
+        QTest::qWait(50);
+    };
     {
-        const OwnerBlock outer(&owner);
+        const OwnerBlock outer(&owner, &sibling);
         {
-            const OwnerBlock inner(&owner);  // a second dialog over the same owner
+            const OwnerBlock inner(&owner, &later);
+            clickOwnerAndSettle();
+            EXPECT_EQ(QApplication::activeWindow(), &later) << "a click on the owner brings the latest dialog forward";
         }
         EXPECT_TRUE(OwnerBlock::Blocks(&inOwner)) << "still blocked by the first dialog";
-        QTest::mouseClick(&inOwner, Qt::LeftButton);
+        clickOwnerAndSettle();
+        EXPECT_EQ(QApplication::activeWindow(), &sibling) << "and once that has ended, the one before";
         QTest::mouseClick(&inSibling, Qt::LeftButton);
         EXPECT_EQ(ownerClicks, 0);
         EXPECT_EQ(siblingClicks, 1);
     }
     EXPECT_FALSE(OwnerBlock::Blocks(&inOwner));
-    QTest::mouseClick(&inOwner, Qt::LeftButton);
+    clickOwnerAndSettle();
     EXPECT_EQ(ownerClicks, 1);
+    EXPECT_EQ(QApplication::activeWindow(), &owner) << "an owner no dialog blocks keeps the keyboard";
 }
 
 namespace {

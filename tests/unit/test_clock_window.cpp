@@ -174,6 +174,13 @@ TEST_F(ClockWindow, WhereThePositionIsUnknownTheStoredOneIsKept) {
     WriteWaitingRect(w);
     EXPECT_EQ(stored(), (Rect{200, 150, 95, 140})) << "the size is known and saved";
 
+    // A compositor's tile, taller than the room below the stored top: the
+    // clamp after a resize would move a known position up; an unknown one stays.
+    w.MoveWindow(0, 0, 504, 740);
+    EXPECT_EQ(stored(), (Rect{200, 150, 504, 740})) << "a resize keeps the stored position as it is";
+    EXPECT_EQ(Settings.yWindowOrg, 150);
+    w.MoveWindow(0, 0, 95, 140);
+
     w.SendMessage(WM_CLOSE, 0, 0);
     EXPECT_EQ(stored(), (Rect{200, 150, 95, 140})) << "the save at the end";
 }

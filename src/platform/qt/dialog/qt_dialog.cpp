@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QEventLoop>
-#include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -11,7 +10,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QShortcutEvent>
 #include <QTimer>
@@ -23,14 +21,17 @@
 #include "platform/qt/dialog/qt_dialog_accessible.h"
 #include "platform/qt/dialog/qt_dialog_font.h"
 #include "platform/qt/dialog/qt_dialog_trace.h"
+#include "platform/qt/dialog/qt_focus_return.h"
+#include "platform/qt/dialog/qt_group_box.h"
+#include "platform/qt/dialog/qt_line_edit.h"
 #include "platform/qt/dialog/qt_list_box.h"
 #include "platform/qt/dialog/qt_owner_block.h"
+#include "platform/qt/dialog/qt_owner_widget.h"
 #include "platform/qt/dialog/qt_scroll_bar.h"
 #include "platform/qt/dialog/qt_up_down.h"
+#include "platform/qt/window/x11_window_state.h"
 
 namespace {
-
-QWidget* OwnerWidget(WindowHandle* owner) { return dynamic_cast<QWidget*>(owner); }
 
 // A control with a mnemonic: a label or group box moves the focus on, as
 // the template says; a button is pressed at once. (Qt's own button animates
@@ -55,6 +56,17 @@ protected:
 private:
     QtDialog& dialog_;
     int index_;
+};
+
+// A radio button or check box that takes a click anywhere in its rectangle,
+// as the platform's do: Qt's take it only on the mark and the caption.
+template <typename Button>
+class WholeRectangle : public Button {
+public:
+    using Button::Button;
+
+protected:
+    bool hitButton(const QPoint& at) const override { return this->rect().contains(at); }
 };
 
 // A sunken static without text, filled with the colour its procedure answers
@@ -112,9 +124,14 @@ QtDialog::QtDialog(const DialogTemplate& dialog, WindowHandle* owner, DlgProc pr
         widget->setGeometry(at.left, at.top, at.Width(), at.Height());
         FitCaption(*widget);
         widget->setAccessibleName(QString::fromStdString(AccessibleName(dialog, index)));
-        if (!CanTakeFocus(control.kind))
+        // Each control lies under the ones before it, as the platform stacks
+        // them: a radio button over the line of a group box that follows it.
+        widget->lower();
+        if (!CanTakeFocus(control.kind)) {
             widget->setFocusPolicy(Qt::NoFocus);
-        else
+            // A static never takes the mouse, whatever lies under it.
+            widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+        } else
             widget->setFocusPolicy((control.style & kTabStop) ? Qt::StrongFocus : Qt::ClickFocus);
         widget->installEventFilter(this);
         widgets_.push_back(widget);
@@ -136,7 +153,7 @@ QWidget* QtDialog::Build(int index) {
     const QString caption = QString::fromUtf8(control.caption);
     switch (control.kind) {
     case ControlKind::GroupBox: {
-        auto* box = new Mnemonic<QGroupBox>(*this, index);
+        auto* box = new Mnemonic<QtGroupBox>(*this, index);
         box->setTitle(caption);
         return box;
     }
@@ -166,15 +183,17 @@ QWidget* QtDialog::Build(int index) {
         return button;
     }
     case ControlKind::RadioButton: {
-        auto* radio = new Mnemonic<QRadioButton>(*this, index);
+        auto* radio = new Mnemonic<WholeRectangle<QRadioButton>>(*this, index);
         radio->setText(caption);
+        radio->setAutoFillBackground(true);  // covers a frame line it stands on
         radio->setAutoExclusive(false);  // the group is the template's, not the parent's
         connect(radio, &QRadioButton::clicked, radio, [this, index] { ClickRadio(index); });
         return radio;
     }
     case ControlKind::CheckBox: {
-        auto* check = new Mnemonic<QCheckBox>(*this, index);
+        auto* check = new Mnemonic<WholeRectangle<QCheckBox>>(*this, index);
         check->setText(caption);
+        check->setAutoFillBackground(true);
         connect(check, &QCheckBox::clicked, check, [this, index] { Command(template_.controls[index].id, BN_CLICKED); });
         return check;
     }
@@ -190,11 +209,9 @@ QWidget* QtDialog::Build(int index) {
             connect(edit, &QPlainTextEdit::textChanged, edit, [this, id] { Command(id, EN_CHANGE); });
             return edit;
         }
-        auto* edit = new QLineEdit(this);
+        auto* edit = new QtLineEdit(this, (control.style & kDigitsOnly) != 0, (control.style & kAutoHScroll) != 0);
         edit->setAlignment(AlignmentOf(control.style));
         edit->setReadOnly((control.style & kReadOnly) != 0);
-        if (control.style & kDigitsOnly)
-            edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
         connect(edit, &QLineEdit::textChanged, edit, [this, id] { Command(id, EN_CHANGE); });
         return edit;
     }
@@ -223,6 +240,8 @@ QWidget* QtDialog::Build(int index) {
 }
 
 LRESULT QtDialog::Run(LPARAM param) {
+    // Noted before the opening, which may show a box of its own and move the keyboard.
+    const FocusReturn focusBack;
     if (SendMessage(WM_INITDIALOG, 0, param) != 0) {
         const std::vector<int> tabs = TabOrder(template_);
         if (!tabs.empty()) widgets_[tabs.front()]->setFocus(Qt::TabFocusReason);
@@ -230,15 +249,19 @@ LRESULT QtDialog::Run(LPARAM param) {
     if (ended_) return result_;
     const QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
     move(screen->availableGeometry().center() - rect().center());
-    const OwnerBlock ownerBlocked(parentWidget());
+    const OwnerBlock ownerBlocked(parentWidget(), this);
+    const QList<QPointer<QWindow>> before = ShownWindows();
+    // Before the map, for the window manager to read as it maps the window,
+    // and after, in case Qt made the native window anew on the way.
+    SetModalState(*this);
     show();
-    activateWindow();
+    SetModalState(*this);
+    HoldKeyboard(*this, before);
     QEventLoop loop;
     loop_ = &loop;
     loop.exec(QEventLoop::DialogExec);
     loop_ = nullptr;
     hide();
-    if (parentWidget()) parentWidget()->activateWindow();
     return result_;
 }
 
@@ -351,9 +374,9 @@ void QtDialog::SetScrollPos(int id, int position) {
 
 void QtDialog::Step(int index, int delta) {
     const int buddy = BuddyOf(template_, index);
-    auto* upDown = static_cast<QtUpDown*>(widgets_[index]);
-    if (buddy < 0 || !upDown->isEnabled()) return;
-    auto* edit = static_cast<QLineEdit*>(widgets_[buddy]);
+    auto* upDown = qobject_cast<QtUpDown*>(widgets_[index]);
+    auto* edit = buddy < 0 ? nullptr : qobject_cast<QLineEdit*>(widgets_[buddy]);
+    if (!upDown || !edit || !upDown->isEnabled()) return;
     const int position = SteppedPosition(edit->text().toStdString(), upDown->range, delta);
     const QString text = QString::number(position);
     if (text == edit->text()) return;
@@ -383,8 +406,8 @@ void QtDialog::Command(int id, int code) {
 void QtDialog::ClickRadio(int index) {
     // Checks itself and unchecks the rest of its group, however it was clicked.
     for (const int member : GroupOf(template_, index)) {
-        if (!IsRadioKind(template_.controls[member].kind)) continue;
-        static_cast<QAbstractButton*>(widgets_[member])->setChecked(member == index);
+        auto* radio = qobject_cast<QAbstractButton*>(widgets_[member]);
+        if (radio && IsRadioKind(template_.controls[member].kind)) radio->setChecked(member == index);
     }
     Command(template_.controls[index].id, BN_CLICKED);
 }
@@ -405,9 +428,9 @@ void QtDialog::Act(int index) {
     const ControlKind kind = template_.controls[index].kind;
     if (kind == ControlKind::Label || kind == ControlKind::GroupBox) {
         FocusFromStatic(index);
-    } else if (IsButton(kind) && widgets_[index]->isEnabled()) {
-        widgets_[index]->setFocus(Qt::ShortcutFocusReason);
-        static_cast<QAbstractButton*>(widgets_[index])->click();
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widgets_[index]); button && button->isEnabled()) {
+        button->setFocus(Qt::ShortcutFocusReason);
+        button->click();
     }
 }
 

@@ -3,7 +3,12 @@
 #include <QApplication>
 #include <QEvent>
 #include <QHash>
+#include <QList>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
+
+#include "platform/qt/window/x11_window_state.h"
 
 namespace {
 
@@ -27,14 +32,40 @@ bool IsInput(QEvent::Type type) {
     }
 }
 
+bool IsPress(QEvent::Type type) {
+    return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick || type == QEvent::TouchBegin ||
+           type == QEvent::TabletPress;
+}
+
 // Installed on the application while any owner is blocked.
 class InputFilter final : public QObject {
 public:
-    QHash<const QWidget*, int> blocked;  // window -> dialogs open over it
+    QHash<const QWidget*, QList<QWidget*>> blocked;  // window -> dialogs open over it, the latest last
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (!IsInput(event->type()) || !watched->isWidgetType()) return false;
-        return blocked.contains(static_cast<QWidget*>(watched)->window());
+        if (!watched->isWidgetType()) return false;
+        QWidget* const window = static_cast<QWidget*>(watched)->window();
+        if (!blocked.contains(window)) return false;
+        const QEvent::Type type = event->type();
+        if (IsPress(type) || (type == QEvent::WindowActivate && watched == window)) BringForwardLater(window);
+        return IsInput(type);
+    }
+
+private:
+    // After the activation that Qt is handling now: the window manager has
+    // given the keyboard to the owner, and it is taken back from there.
+    void BringForwardLater(QWidget* window) {
+        QTimer::singleShot(0, window, [this, window] {
+            const auto it = blocked.constFind(window);
+            // A menu open now has the keyboard; it gives it back when it closes.
+            if (it == blocked.constEnd() || it->isEmpty() || QApplication::activePopupWidget()) return;
+            // A message box open over the dialogs blocks them all, in Qt's own way.
+            QWidget* front = QApplication::activeModalWidget();
+            if (!front) front = it->last();
+            front->raise();
+            // At the window manager's present: it may hand the owner the keyboard after the click.
+            if (!ActivateNow(*front)) front->activateWindow();
+        });
     }
 };
 
@@ -45,17 +76,19 @@ InputFilter& Filter() {
 
 }  // namespace
 
-OwnerBlock::OwnerBlock(QWidget* owner) : window_(owner ? owner->window() : nullptr) {
+OwnerBlock::OwnerBlock(QWidget* owner, QWidget* dialog) : window_(owner ? owner->window() : nullptr), dialog_(dialog) {
     if (!window_) return;
     InputFilter& filter = Filter();
     if (filter.blocked.isEmpty()) qApp->installEventFilter(&filter);
-    ++filter.blocked[window_];
+    filter.blocked[window_].append(dialog_);
 }
 
 OwnerBlock::~OwnerBlock() {
     if (!window_) return;
     InputFilter& filter = Filter();
-    if (--filter.blocked[window_] == 0) filter.blocked.remove(window_);
+    QList<QWidget*>& dialogs = filter.blocked[window_];
+    dialogs.removeOne(dialog_);
+    if (dialogs.isEmpty()) filter.blocked.remove(window_);
     if (filter.blocked.isEmpty()) qApp->removeEventFilter(&filter);
 }
 

@@ -3,14 +3,18 @@
 // paints), and every other window takes input, another dialog of the same
 // owner among them. Qt's window modality would block that one too, since it
 // blocks every window that shares an ancestor with the dialog.
+//
+// A click on the disabled owner, or the window manager activating it, brings
+// the dialog forward instead, with the control that had its focus: the
+// keyboard stays with the dialog.
 #pragma once
 
 class QWidget;
 
 class OwnerBlock {
 public:
-    // Blocks the window of owner (nothing when null) until destroyed.
-    explicit OwnerBlock(QWidget* owner);
+    // Blocks the window of owner (nothing when null) for dialog until destroyed.
+    OwnerBlock(QWidget* owner, QWidget* dialog);
     ~OwnerBlock();
     OwnerBlock(const OwnerBlock&) = delete;
     OwnerBlock& operator=(const OwnerBlock&) = delete;
@@ -20,4 +24,5 @@ public:
 
 private:
     QWidget* window_;
+    QWidget* dialog_;
 };

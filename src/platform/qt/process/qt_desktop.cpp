@@ -12,6 +12,7 @@
 #include "platform/dialog/font_families.h"
 #include "platform/qt/window/fc_face_match.h"
 #include "platform/qt/window/qt_program_icon.h"
+#include "platform/qt/window/qt_window.h"
 
 QtDesktop::QtDesktop() {
     // The program ends through WM_DESTROY's quit message, never because Qt
@@ -67,7 +68,7 @@ bool QtDesktop::IsKeyDown(int virtualKey) {
     // The state as of the event being handled, not of this instant: a Shift
     // released right after F10 still counts for that F10.
     switch (virtualKey) {
-    case VK_LBUTTON: return QGuiApplication::mouseButtons() & Qt::LeftButton;
+    case VK_LBUTTON: return QtWindow::ButtonsOfHitTest().value_or(QGuiApplication::mouseButtons()) & Qt::LeftButton;
     case VK_SHIFT: return QGuiApplication::keyboardModifiers() & Qt::ShiftModifier;
     case VK_CONTROL: return QGuiApplication::keyboardModifiers() & Qt::ControlModifier;
     default: return false;

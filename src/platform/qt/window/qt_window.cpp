@@ -12,6 +12,7 @@
 #include <QTimerEvent>
 #include <QWindow>
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "platform/platform.h"
@@ -68,6 +69,23 @@ Qt::Edges EdgesOf(LRESULT hit) {
     default: return {};
     }
 }
+
+// The window manager's name for a move (HTCAPTION) or for the frame edge resized.
+int MoveResizeDirectionOf(LRESULT hit) {
+    switch (hit) {
+    case HTTOPLEFT: return 0;
+    case HTTOP: return 1;
+    case HTTOPRIGHT: return 2;
+    case HTRIGHT: return 3;
+    case HTBOTTOMRIGHT: return 4;
+    case HTBOTTOM: return 5;
+    case HTBOTTOMLEFT: return 6;
+    case HTLEFT: return 7;
+    default: return 8;
+    }
+}
+
+bool OnX11() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
 
 Qt::CursorShape CursorOf(LRESULT hit) {
     switch (hit) {
@@ -407,28 +425,36 @@ void QtWindow::closeEvent(QCloseEvent* event) {
     if (!destroyed_) SendMessage(WM_CLOSE, 0, 0);
 }
 
-LRESULT QtWindow::HitTest(QPoint global) { return SendMessage(WM_NCHITTEST, 0, PointParam(global)); }
+namespace {
+// The buttons of the mouse event whose hit test runs now.
+std::optional<Qt::MouseButtons> gHitTestButtons;
+}  // namespace
+
+std::optional<Qt::MouseButtons> QtWindow::ButtonsOfHitTest() { return gHitTestButtons; }
+
+LRESULT QtWindow::HitTest(QPoint global, Qt::MouseButtons buttons) {
+    const std::optional<Qt::MouseButtons> outer = std::exchange(gHitTestButtons, buttons);
+    const LRESULT hit = SendMessage(WM_NCHITTEST, 0, PointParam(global));
+    gHitTestButtons = outer;
+    return hit;
+}
 
 void QtWindow::mousePressEvent(QMouseEvent* event) {
     const QPoint global = event->globalPosition().toPoint();
-    const LRESULT hit = HitTest(global);
+    const LRESULT hit = HitTest(global, event->buttons());
     const WPARAM flags = KeyFlags(event->buttons(), event->modifiers());
     if (event->button() == Qt::LeftButton) {
         windowManagerAsked_ = false;
-        if (hit == HTCAPTION) {
-            // Qt tells the window manager where the drag starts from its own
-            // idea of the window's place, which can lag behind on a busy
-            // display; the window would then jump by the difference. The
-            // press itself knows the place; if Qt does not, our own drag
-            // follows the pointer.
-            const bool qtKnowsPlace = windowHandle()->mapToGlobal(QPoint(0, 0)) == global - event->position().toPoint();
-            windowManagerAsked_ = qtKnowsPlace && windowHandle()->startSystemMove();
-            if (!windowManagerAsked_) {
-                dragging_ = true;
-                dragOffset_ = global - pos();
-            }
-        } else if (const Qt::Edges edges = EdgesOf(hit)) {
-            windowManagerAsked_ = windowHandle()->startSystemResize(edges);
+        gesture_ = HTNOWHERE;
+        if (hit == HTCAPTION || EdgesOf(hit)) {
+            // On X11 the window manager is asked to move or resize only once
+            // the pointer moves with the button held. Asked at the press, some
+            // take the pointer only after a tap's release has come and gone,
+            // and carry the window along until the next click, calling off
+            // nothing when told to.
+            gesture_ = hit;
+            gesturePress_ = global;
+            if (!OnX11()) BeginGesture(global);
         } else if (hit == HTCLIENT) {
             SendMessage(WM_LBUTTONDOWN, flags, PointParam(event->position().toPoint()));
         }
@@ -437,17 +463,39 @@ void QtWindow::mousePressEvent(QMouseEvent* event) {
     }
 }
 
+void QtWindow::BeginGesture(QPoint now) {
+    const LRESULT hit = std::exchange(gesture_, HTNOWHERE);
+    if (OnX11())
+        // From the press's own place: the window catches up with the pointer.
+        windowManagerAsked_ = StartMoveResize(*this, gesturePress_, MoveResizeDirectionOf(hit));
+    else if (hit == HTCAPTION)
+        windowManagerAsked_ = windowHandle()->startSystemMove();
+    else
+        windowManagerAsked_ = windowHandle()->startSystemResize(EdgesOf(hit));
+    if (!windowManagerAsked_ && hit == HTCAPTION) {
+        // The window manager offers no move: our own drag follows the pointer.
+        dragging_ = true;
+        dragOffset_ = gesturePress_ - pos();
+        move(now - dragOffset_);
+    }
+}
+
 void QtWindow::mouseReleaseEvent(QMouseEvent* event) {
     const WPARAM flags = KeyFlags(event->buttons(), event->modifiers());
     const LPARAM at = PointParam(event->position().toPoint());
     if (event->button() == Qt::LeftButton) {
+        if (gesture_ != HTNOWHERE) {
+            // A tap on the face or the frame: nothing was asked, nothing moves.
+            gesture_ = HTNOWHERE;
+            return;
+        }
         if (dragging_) {
             dragging_ = false;
             return;
         }
         if (windowManagerAsked_) {
-            // A tap: the window manager would otherwise start the move now
-            // and carry the window along until the next click.
+            // Released before the window manager took the pointer: it would
+            // otherwise start the move now and carry the window along.
             windowManagerAsked_ = false;
             CancelMoveResize(*this);
             return;
@@ -460,11 +508,15 @@ void QtWindow::mouseReleaseEvent(QMouseEvent* event) {
 
 void QtWindow::mouseMoveEvent(QMouseEvent* event) {
     const QPoint global = event->globalPosition().toPoint();
+    if (gesture_ != HTNOWHERE && (event->buttons() & Qt::LeftButton)) {
+        BeginGesture(global);
+        return;
+    }
     if (dragging_) {
         move(global - dragOffset_);
         return;
     }
-    const LRESULT hit = HitTest(global);
+    const LRESULT hit = HitTest(global, event->buttons());
     setCursor(CursorOf(hit));
     if (hit == HTCLIENT)
         SendMessage(WM_MOUSEMOVE, KeyFlags(event->buttons(), event->modifiers()),

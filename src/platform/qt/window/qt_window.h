@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <ctime>
 #include <map>
+#include <optional>
 #include <memory>
 
 #include "platform/qt/timer/qt_second_ticker.h"
@@ -55,6 +56,11 @@ public:
 
     void setVisible(bool visible) override;
 
+    // The buttons of the mouse event whose hit test runs now, if one does.
+    // Qt's own state keeps a button down after a release that went to the
+    // window manager's move, until the next press.
+    static std::optional<Qt::MouseButtons> ButtonsOfHitTest();
+
     bool IsDestroyed() const { return destroyed_; }
     const QImage& Image() const { return image_; }
 
@@ -82,8 +88,9 @@ private:
     // wanted size held to the largest.
     QSize AskTrackSizes(QSize wanted);
     void ApplyBand(Band band);
-    // The hit-test result at a screen point, as the procedure answers it.
-    LRESULT HitTest(QPoint global);
+    // The hit-test result at a screen point, as the procedure answers it
+    // for a mouse event with these buttons down.
+    LRESULT HitTest(QPoint global, Qt::MouseButtons buttons);
 
     WndProc proc_;
     QImage image_;  // client size × device-pixel ratio
@@ -96,6 +103,11 @@ private:
     int placing_ = 0;  // inside SetWindowPos / MoveWindow
     QPoint reportedPos_;
     QSize reportedSize_;
+    // The move (HTCAPTION) or resize (a frame edge) that a left press began,
+    // not asked of the window manager yet; HTNOWHERE when none.
+    LRESULT gesture_ = HTNOWHERE;
+    QPoint gesturePress_;
+    void BeginGesture(QPoint now);
     bool dragging_ = false;  // moving by hand where the window manager cannot
     // The last left press asked the window manager to move or resize the
     // window; a release that still reaches the window came before it took
