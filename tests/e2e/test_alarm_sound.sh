@@ -26,6 +26,6 @@ xdotool windowactivate --sync "$box" key Return 2>/dev/null
 wait_until 5 silent || fail "the stream outlived the box: $(streams)"
 pass "after OK no stream is left"
 
-# Qt Multimedia stays loaded once a sound has played; ending must still be quick and clean.
+# The audio module stays loaded once a sound has played; ending must still be quick and clean.
 stop_clock "after a sound"
 pass "a SIGTERM after the sound ends the clock with 0"
