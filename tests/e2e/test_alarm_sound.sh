@@ -21,6 +21,9 @@ pass "stream while the box is open: $(streams | head -n1)"
 peak=$(heard_peak 2)
 within 0.05 1 "${peak:-0}" || fail "the stream is silent (peak ${peak:-none})"
 pass "the stream carries sound (peak $peak)"
+# ALSA is for a machine without a server: here neither its module nor its library is mapped.
+grep -E 'zentil_alsa|libasound' "/proc/$CLOCK_PID/maps" && fail "ALSA is mapped although the sound server answers"
+pass "nothing of ALSA is mapped"
 
 xdotool windowactivate --sync "$box" key Return 2>/dev/null
 wait_until 5 silent || fail "the stream outlived the box: $(streams)"

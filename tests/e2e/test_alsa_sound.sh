@@ -56,6 +56,8 @@ expected=$(($(stat -c %s "$kaan") - 44))
 (($(size) == expected)) || fail "the stroke wrote $(size) bytes of $expected"
 cmp -s -i 44:0 "$kaan" "$written" || fail "the stroke's samples are not Kaan.wav's"
 pass "one stroke through ALSA, all $expected bytes"
+grep -q "$ZENTIL_TEST_BUILD_TREE/zentil_alsa.so" "/proc/$CLOCK_PID/maps" ||
+    fail "the ALSA module was not taken from the build tree"
 
 : >"$written"
 shift_clock $(($(date -u -d "2027-03-15 07:30:58" +%s) - $(date +%s)))

@@ -83,3 +83,5 @@ void AlsaOutput::Close() {
     pendingAt_ = 0;
     draining_ = false;
 }
+
+extern "C" Q_DECL_EXPORT SoundOutput* ZentilMakeAlsaOutput() { return new AlsaOutput; }

@@ -1,27 +1,28 @@
 // Sound straight to the ALSA default device, for a machine where no sound
-// server answers. The device is opened for each sound and fed from the
-// thread's event loop without ever blocking it, so a Stop is served at once.
+// server answers (the zentil_alsa module). The device is opened for each
+// sound and fed from the thread's event loop without ever blocking it, so a
+// Stop is served at once.
 #pragma once
 
 #include <QTimer>
 #include <memory>
 
-#include "platform/qt/sound/module/sample_feed.h"
+#include "platform/qt/sound/module/sound_output.h"
 
 struct _snd_pcm;
 
-class AlsaOutput {
+class AlsaOutput final : public SoundOutput {
 public:
     AlsaOutput();
-    ~AlsaOutput();
+    ~AlsaOutput() override;
     AlsaOutput(const AlsaOutput&) = delete;
     AlsaOutput& operator=(const AlsaOutput&) = delete;
 
     // Replaces what plays; false (and silence) when the device cannot be
     // opened for this sound. A sound played once is drained before the
     // device is closed.
-    bool Play(std::unique_ptr<SampleFeed> feed);
-    void Stop();
+    bool Play(std::unique_ptr<SampleFeed> feed) override;
+    void Stop() override;
 
 private:
     void Pump();

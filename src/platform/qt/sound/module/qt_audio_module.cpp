@@ -1,21 +1,35 @@
 // The player of the sound layer, built as the zentil_audio module: the WAVE
 // file read by platform/sound/wave, its samples sent to the sound server, or
-// to ALSA when no server answers; with neither, nothing is heard and nothing
-// waits.
+// to ALSA (the zentil_alsa module beside this one) when no server answers;
+// with neither, nothing is heard and nothing waits.
 #include <QFile>
+#include <QFileInfo>
+#include <QLibrary>
+#include <dlfcn.h>
 #include <memory>
 #include <utility>
 
-#include "platform/qt/sound/module/alsa_output.h"
 #include "platform/qt/sound/module/pulse_output.h"
+#include "platform/qt/sound/module/sound_output.h"
 #include "platform/qt/sound/qt_audio_player.h"
 
 namespace {
 
+// The ALSA module from the folder this module was loaded from; null without it.
+std::unique_ptr<SoundOutput> LoadAlsaOutput() {
+    Dl_info self{};
+    if (!dladdr(reinterpret_cast<void*>(&LoadAlsaOutput), &self) || !self.dli_fname) return nullptr;
+    QLibrary module(QFileInfo(QFile::decodeName(self.dli_fname)).absolutePath() + '/' + kAlsaModuleName);
+    // Never unloaded, like this module.
+    if (auto make = reinterpret_cast<MakeSoundOutputFn>(module.resolve(kMakeAlsaOutput)))
+        return std::unique_ptr<SoundOutput>(make());
+    return nullptr;
+}
+
 class WavePlayer final : public AudioPlayer {
 public:
     explicit WavePlayer(std::function<void()> onError)
-        : onError_(std::move(onError)), pulse_([this](std::unique_ptr<SampleFeed> feed) { alsa_.Play(std::move(feed)); }) {}
+        : onError_(std::move(onError)), pulse_([this](std::unique_ptr<SampleFeed> feed) { PlayOnAlsa(std::move(feed)); }) {}
 
     void Play(const QString& path, bool loop) override {
         Stop();
@@ -29,13 +43,22 @@ public:
 
     void Stop() override {
         pulse_.Stop();
-        alsa_.Stop();
+        if (alsa_) alsa_->Stop();
     }
 
 private:
+    void PlayOnAlsa(std::unique_ptr<SampleFeed> feed) {
+        if (!alsa_ && !alsaMissing_) {
+            alsa_ = LoadAlsaOutput();
+            alsaMissing_ = !alsa_;  // not looked for again
+        }
+        if (alsa_) alsa_->Play(std::move(feed));
+    }
+
     std::function<void()> onError_;
-    AlsaOutput alsa_;
-    PulseOutput pulse_;  // hands a sound on to alsa_ when no server answers
+    std::unique_ptr<SoundOutput> alsa_;  // loaded when a sound first finds no server
+    bool alsaMissing_ = false;
+    PulseOutput pulse_;  // hands a sound on to PlayOnAlsa when no server answers
 };
 
 }  // namespace
