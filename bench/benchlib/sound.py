@@ -8,6 +8,8 @@ delays below are upper bounds.
 """
 import array
 import calendar
+import collections
+import glob
 import os
 import statistics
 import subprocess
@@ -52,17 +54,19 @@ class Monitor:
         self._proc.wait()
         self._reader.join()
 
-    def loud_times(self):
-        """Wall-clock times of the samples above LOUD."""
-        times, carry = [], b""
+    def loud(self):
+        """(wall-clock time, sample number) of every sample above LOUD. The
+        numbers are exact; the times carry the jitter of the pieces' arrival."""
+        found, carry, count = [], b"", 0
         for arrival, data in self._pieces:
             data = carry + data
             whole = len(data) // 2 * 2
             carry = data[whole:]
             samples = array.array("h", data[:whole])
             n = len(samples)
-            times.extend(arrival - (n - i) / RATE for i, s in enumerate(samples) if abs(s) > LOUD)
-        return times
+            found.extend((arrival - (n - i) / RATE, count + i) for i, s in enumerate(samples) if abs(s) > LOUD)
+            count += n
+        return found
 
 
 class SoundServer:
@@ -145,6 +149,19 @@ def _sleep_until(moment):
     time.sleep(max(0.0, moment - time.time()))
 
 
+def rss_by_mapping(pid):
+    """RSS in kB of each mapped file (anonymous memory as "[anon]")."""
+    sizes, name = collections.Counter(), None
+    with open(f"/proc/{pid}/smaps") as f:
+        for line in f:
+            parts = line.split()
+            if not parts[0].endswith(":"):
+                name = parts[5] if len(parts) > 5 else "[anon]"
+            elif parts[0] == "Rss:":
+                sizes[name] += int(parts[1])
+    return sizes
+
+
 def first_sound(session, build, rounds):
     """The half-hour signal's one stroke of Kaan.wav, the clock's first sound."""
     write_ini(session, "[Signal]\nfSignal00=0\nfSignal30=1\n")
@@ -156,32 +173,37 @@ def first_sound(session, build, rounds):
         second = clock.real(fake_epoch("07:30:00"))
         _sleep_until(second - 0.7)
         before = proc.memory_kb(clock.proc.pid)["rss"], proc.threads(clock.proc.pid)
+        mapped_before = rss_by_mapping(clock.proc.pid)
         _sleep_until(second + 3.0)
         after = proc.memory_kb(clock.proc.pid)["rss"], proc.threads(clock.proc.pid)
+        mapped_after = rss_by_mapping(clock.proc.pid)
         drawn = clock.drawn("07:30:00")
         clock.stop()
         monitor.stop()
         server.stop()
-        loud = [t for t in monitor.loud_times() if t > second - 0.5]
+        loud = [t for t, _ in monitor.loud() if t > second - 0.5]
         runs.append({"rss_before": before[0], "threads_before": before[1], "rss_after": after[0],
                      "threads_after": after[1],
+                     "added_by_mapping": {name: kb - mapped_before.get(name, 0) for name, kb in mapped_after.items()
+                                          if kb != mapped_before.get(name, 0)},
                      "from_second": (loud[0] - second) * 1000 if loud else None,
                      "from_tick": (loud[0] - drawn) * 1000 if loud and drawn else None})
     return runs
 
 
-def onsets(times, quiet=0.05):
+def onsets(numbers, quiet=0.05):
     """The first loud sample of every run of sound after `quiet` seconds without."""
     starts, last = [], None
-    for t in times:
-        if last is None or t - last > quiet:
-            starts.append(t)
-        last = t
+    for n in numbers:
+        if last is None or n - last > quiet * RATE:
+            starts.append(n)
+        last = n
     return starts
 
 
-def longest_quiet(times):
-    return max((b - a for a, b in zip(times, times[1:])), default=0.0)
+def longest_quiet(numbers):
+    """Seconds of the longest run of quiet samples between loud ones."""
+    return max((b - a - 1 for a, b in zip(numbers, numbers[1:])), default=0) / RATE
 
 
 def alarms(session, build):
@@ -211,23 +233,23 @@ def alarms(session, build):
     clock.stop()
     monitor.stop()
     server.stop()
-    loud = monitor.loud_times()
-    pi = [t for t in loud if ring - 0.5 < t < ring + 62.5]
-    beeps = onsets(pi)
-    intervals = [b - a for a, b in zip(beeps, beeps[1:])]
-    steady = [t for t in loud if second < t < pressed + 1.0]
-    return {"intervals": intervals, "cut_off": (pi[-1] - ring) if pi else None,
-            "tone_gap": longest_quiet(steady) * 1000 if steady else None,
-            "stop": (steady[-1] - pressed) * 1000 if steady and box else None}
+    loud = monitor.loud()
+    pi = [(t, n) for t, n in loud if ring - 0.5 < t < ring + 62.5]
+    beeps = onsets([n for _, n in pi])
+    intervals = [(b - a) / RATE for a, b in zip(beeps, beeps[1:])]
+    steady = [(t, n) for t, n in loud if second < t < pressed + 1.0]
+    return {"intervals": intervals, "cut_off": (pi[-1][0] - ring) if pi else None,
+            "tone_gap": longest_quiet([n for _, n in steady]) * 1000 if steady else None,
+            "stop": (steady[-1][0] - pressed) * 1000 if steady and box else None}
 
 
 def depends(build):
-    """The package's Depends as dpkg-shlibdeps finds them for the program and its module."""
+    """The package's Depends as dpkg-shlibdeps finds them for the program and its modules."""
+    binaries = [os.path.join(build, "zentil")] + sorted(glob.glob(os.path.join(build, "zentil_*.so")))
     with tempfile.TemporaryDirectory() as folder:
         os.makedirs(os.path.join(folder, "debian"))
         open(os.path.join(folder, "debian", "control"), "w").close()
-        out = subprocess.run(["dpkg-shlibdeps", "-O", os.path.join(build, "zentil"),
-                              os.path.join(build, "zentil_audio.so")],
+        out = subprocess.run(["dpkg-shlibdeps", "-O"] + binaries,
                              cwd=folder, capture_output=True, text=True, check=True).stdout
     field = out.strip().split("=", 1)[1]
     return [part.split("(")[0].strip() for part in field.split(",")]
