@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
+#include <cstdio>
 #include <iterator>
+#include <memory>
 #include <numbers>
 
 namespace {
@@ -103,31 +104,36 @@ WaveBytes EncodeWave(const std::vector<double>& samples) {
 
 double Seconds(std::size_t i) { return static_cast<double>(i) / kRate; }
 
-std::optional<WaveLayout> ReadLayout(std::ifstream& in) {
+// C stdio rather than iostreams: the first sound then sets up no stream
+// locale, whose pages of libstdc++ stayed in memory for the rest of the run.
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+File Open(const std::string& path) { return File(std::fopen(path.c_str(), "rb")); }
+
+std::optional<WaveLayout> ReadLayout(std::FILE* in) {
     WaveBytes head(kHeadBytes);
-    in.read(reinterpret_cast<char*>(head.data()), static_cast<std::streamsize>(head.size()));
-    return FindLayout(head.data(), static_cast<std::size_t>(in.gcount()));
+    return FindLayout(head.data(), std::fread(head.data(), 1, head.size(), in));
 }
 }  // namespace
 
 bool IsPlayableWave(const unsigned char* data, std::size_t size) { return FindLayout(data, size).has_value(); }
 
 bool IsPlayableWaveFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return in && ReadLayout(in).has_value();
+    const File in = Open(path);
+    return in && ReadLayout(in.get()).has_value();
 }
 
 std::optional<WaveSound> ReadWaveFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    const File in = Open(path);
     if (!in) return std::nullopt;
-    std::optional<WaveLayout> layout = ReadLayout(in);
-    if (!layout) return std::nullopt;
+    std::optional<WaveLayout> layout = ReadLayout(in.get());
+    if (!layout || std::fseek(in.get(), static_cast<long>(layout->dataAt), SEEK_SET) != 0) return std::nullopt;
     WaveSound sound = layout->format;
     sound.samples.resize(std::min<std::size_t>(layout->dataBytes, kMaxDataBytes));
-    in.clear();
-    in.seekg(static_cast<std::streamoff>(layout->dataAt));
-    in.read(reinterpret_cast<char*>(sound.samples.data()), static_cast<std::streamsize>(sound.samples.size()));
-    const auto got = static_cast<std::size_t>(in.gcount());
+    const std::size_t got = std::fread(sound.samples.data(), 1, sound.samples.size(), in.get());
     sound.samples.resize(got - got % sound.FrameBytes());
     if (sound.samples.empty()) return std::nullopt;
     return sound;
