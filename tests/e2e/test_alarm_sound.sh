@@ -12,6 +12,10 @@ write_alarm_ini 7 30 'Wake up'
 start_clock_at "2040-02-29 07:29:57"   # past 2038: seconds are 64-bit
 wait_for_window Zentil >/dev/null || fail "the clock window did not appear"
 silent || fail "a stream plays before the alarm: $(streams)"
+# A clock that has not sounded yet maps nothing of the sound layer's libraries.
+grep -E 'zentil_audio|zentil_alsa|libpulse|libasound' "/proc/$CLOCK_PID/maps" &&
+    fail "sound libraries are mapped before the first sound"
+pass "nothing of the sound libraries is mapped before the first sound"
 
 box=$(wait_for_window 'Zentil - Alarm\(0\)  07:30') || fail "no alarm box"
 wait_until 3 playing || fail "no playback stream while the box is open"
