@@ -17,9 +17,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_STRIP_FILES ON)
 # The libraries the program and its audio module link, found by dpkg-shlibdeps.
-# They are all it needs: Qt's X11 platform plugin comes with libqt6gui6, Qt
-# Multimedia's backends with libqt6multimedia6 (the package test checks what
-# the running program maps).
+# They are all it needs: Qt's X11 platform plugin comes with libqt6gui6, the
+# module's sound libraries are libpulse0 and libasound2 (the package test
+# checks what the running program maps).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The default faces "Times New Roman" and "Arial" name the metrics the clock's
 # text is laid out for: fontconfig draws them with the URW families, which have

@@ -2,13 +2,55 @@
 # server of the test's own, in its own XDG_RUNTIME_DIR, with a null sink
 # whose monitor can be recorded.
 
-# Starts the server and makes the null sink the default.
+# start_sound_server [pulseaudio|pipewire]: starts PulseAudio (the default)
+# or PipeWire with its PulseAudio server and session manager, and makes the
+# null sink the default. SOUND_SERVER_PIDS are its processes.
 start_sound_server() {
-    pulseaudio --daemonize=no -n --exit-idle-time=-1 --disallow-exit --log-target=file:"$E2E_TMP/pulse.log" \
-        --load=module-native-protocol-unix --load="module-null-sink sink_name=test_null" &
-    E2E_PIDS+=($!)
-    wait_until 10 pactl info >/dev/null 2>&1 || fail "the sound server did not start: $(cat "$E2E_TMP/pulse.log")"
+    local server=${1:-pulseaudio}
+    SOUND_SERVER_PIDS=()
+    case $server in
+    pulseaudio)
+        pulseaudio --daemonize=no -n --exit-idle-time=-1 --disallow-exit --log-target=file:"$E2E_TMP/pulse.log" \
+            --load=module-native-protocol-unix --load="module-null-sink sink_name=test_null" &
+        SOUND_SERVER_PIDS+=($!)
+        ;;
+    pipewire)
+        start_session_bus  # the session manager ends without one
+        local program
+        for program in pipewire wireplumber pipewire-pulse; do
+            DBUS_SESSION_BUS_ADDRESS=$SESSION_BUS "$program" >"$E2E_TMP/$program.log" 2>&1 &
+            SOUND_SERVER_PIDS+=($!)
+        done
+        ;;
+    *) fail "no sound server called $server" ;;
+    esac
+    E2E_PIDS+=("${SOUND_SERVER_PIDS[@]}")
+    wait_until 10 pactl info >/dev/null 2>&1 || fail "$server did not start: $(tail -n5 "$E2E_TMP"/*.log)"
+    if [[ $server == pipewire ]]; then
+        pactl load-module module-null-sink sink_name=test_null >/dev/null || fail "no null sink on pipewire"
+    fi
+    wait_until 5 eval 'pactl list short sinks | grep -q test_null' || fail "$server has no null sink"
     pactl set-default-sink test_null
+}
+
+# Ends the processes of start_sound_server, by PID, and waits for them.
+stop_sound_server() {
+    local pid
+    for pid in "${SOUND_SERVER_PIDS[@]}"; do
+        kill "$pid" 2>/dev/null
+        wait "$pid" 2>/dev/null
+    done
+    wait_until 5 eval '! pactl info >/dev/null 2>&1' || fail "the sound server still answers"
+}
+
+# A D-Bus session bus of the test's own, SESSION_BUS, for PipeWire alone:
+# the clock keeps running without one.
+start_session_bus() {
+    [[ -n "${SESSION_BUS:-}" ]] && return
+    dbus-daemon --session --nofork --address="unix:path=$E2E_TMP/bus" >"$E2E_TMP/dbus.log" 2>&1 &
+    E2E_PIDS+=($!)
+    SESSION_BUS="unix:path=$E2E_TMP/bus"
+    wait_until 5 test -S "$E2E_TMP/bus" || fail "the session bus did not start"
 }
 
 # record_sink FILE: records the sink's monitor (8 kHz, 16-bit mono, raw) into
@@ -55,4 +97,15 @@ heard_peak() {
         >"$E2E_TMP/heard.raw"
     sox -t raw -r 16000 -e signed -b 16 -c 1 "$E2E_TMP/heard.raw" -n stat 2>&1 |
         awk '/Maximum amplitude/ { print $3 }'
+}
+
+# loud_span FILE: seconds from the first to the last sample above 10 % of
+# full scale in a recording of record_sink.
+loud_span() {
+    python3 - "$1" <<'PY'
+import array, sys
+samples = array.array("h", open(sys.argv[1], "rb").read())
+loud = [i for i, s in enumerate(samples) if abs(s) > 3277]
+print(f"{(loud[-1] - loud[0] + 1) / 8000:.3f}" if loud else "0")
+PY
 }

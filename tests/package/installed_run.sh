@@ -51,13 +51,14 @@ traced() {
 
 # Every shared object process PID has mapped comes from the package itself or
 # from a package in the closure of its Depends. Qt's X11 plugin opens the
-# cursor library only when it is there; a file from the build tree is
-# check_trace's to report.
+# cursor library only when it is there, and with it the render library that
+# the cursor library links; a file from the build tree is check_trace's to
+# report.
 check_libraries() {
     local so owner outside=()
     while read -r so; do
         case $so in
-        "$module" | /usr/bin/zentil | "$FAKETIME_LIB" | */libXcursor.so.* | "$build"/*) continue ;;
+        "$module" | /usr/bin/zentil | "$FAKETIME_LIB" | */libXcursor.so.* | */libXrender.so.* | "$build"/*) continue ;;
         esac
         owner=$(dpkg -S "$so" 2>/dev/null || dpkg -S "${so#/usr}" 2>/dev/null) || owner="nobody"
         owner=${owner%%:*}

@@ -49,6 +49,7 @@ pass "installs without forcing anything, its Depends met by Debian 12 packages"
 (cd "$root" && find usr -type f | sort) >"$work/installed"
 diff -u - "$work/installed" <<'FILES' || fail "the package's files are not the expected ones"
 usr/bin/zentil
+usr/lib/x86_64-linux-gnu/zentil/zentil_alsa.so
 usr/lib/x86_64-linux-gnu/zentil/zentil_audio.so
 usr/share/applications/org.zentil.Zentil.desktop
 usr/share/doc/zentil/changelog.gz

@@ -1,6 +1,6 @@
 // What the Qt sound layer hands to the player: found files as they are, and
 // its built-in beep for anything missing, unplayable or failing in the player.
-// The player is a recording stand-in: the real one (Qt Multimedia) is played
+// The player is a recording stand-in: the real one (the audio module) is played
 // end to end on a sound server by the alarm sound test.
 #include <gtest/gtest.h>
 

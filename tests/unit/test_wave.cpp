@@ -1,10 +1,14 @@
-// The player is only ever handed files that pass IsPlayableWave: a damaged
-// or foreign file must be refused here, or an alarm hangs silently.
+// The player is only ever handed files that pass IsPlayableWave and plays
+// what ReadWaveFile gives: a damaged or foreign file must be refused here,
+// so that the beep sounds in its place.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <unistd.h>
 
 #include "platform/sound/wave.h"
 
@@ -24,6 +28,20 @@ std::string Fmt(int format, int channels, int rate, int bits) {
     b += std::string{char(channels * bits / 8), 0, char(bits), 0};
     return Chunk("fmt ", b);
 }
+// WAVE_FORMAT_EXTENSIBLE with the sub-format `format`.
+std::string Extensible(int format, int channels, int rate, int bits) {
+    std::string b = Fmt(1, channels, rate, bits).substr(8);
+    b[0] = char(0xfe), b[1] = char(0xff);
+    b += std::string{22, 0, char(bits), 0} + Le32(channels == 2 ? 3 : 4);
+    b += std::string{char(format), 0, 0, 0, 0, 0, 0x10, 0, char(0x80), 0, 0, char(0xaa), 0, 0x38, char(0x9b), 0x71};
+    return Chunk("fmt ", b);
+}
+// A folder of the test's own, removed at the end.
+struct TestFolder {
+    std::string path = std::filesystem::temp_directory_path() / ("zentil-wave-" + std::to_string(::getpid()));
+    TestFolder() { std::filesystem::create_directories(path); }
+    ~TestFolder() { std::filesystem::remove_all(path); }
+};
 const std::string kData = Chunk("data", std::string(4, '\0'));
 
 bool Playable(const WaveBytes& w) { return IsPlayableWave(w.data(), w.size()); }
@@ -41,20 +59,39 @@ double Rms(const std::vector<int>& s, std::size_t from, std::size_t to) {
 }
 }  // namespace
 
-TEST(Wave, RefusesWhatThePlayerCannotPlay) {
+TEST(Wave, PlaysPcmOf8Or16BitsMonoOrStereoAtCommonRatesAndNothingElse) {
     struct Case {
         const char* what;
         WaveBytes bytes;
         bool playable;
     };
     const Case cases[] = {
-        {"pcm 16 bit", Riff("WAVE", Fmt(1, 1, 8000, 16) + kData), true},
-        {"float stereo", Riff("WAVE", Fmt(3, 2, 44100, 32) + kData), true},
+        {"8 bit mono 8 kHz", Riff("WAVE", Fmt(1, 1, 8000, 8) + kData), true},
+        {"16 bit mono 16 kHz", Riff("WAVE", Fmt(1, 1, 16000, 16) + kData), true},
+        {"8 bit stereo 22.05 kHz", Riff("WAVE", Fmt(1, 2, 22050, 8) + kData), true},
+        {"16 bit stereo 44.1 kHz", Riff("WAVE", Fmt(1, 2, 44100, 16) + kData), true},
+        {"16 bit stereo 48 kHz", Riff("WAVE", Fmt(1, 2, 48000, 16) + kData), true},
+        {"16 bit mono 11.025 kHz", Riff("WAVE", Fmt(1, 1, 11025, 16) + kData), true},
+        {"16 bit stereo 96 kHz", Riff("WAVE", Fmt(1, 2, 96000, 16) + kData), true},
+        {"extensible PCM", Riff("WAVE", Extensible(1, 2, 44100, 16) + kData), true},
         {"extra chunk first", Riff("WAVE", Chunk("LIST", "abc") + std::string(1, '\0') + Fmt(1, 1, 8000, 8) + kData), true},
+        {"extra chunks around the format", Riff("WAVE", Chunk("bext", std::string(602, 'x')) + Fmt(1, 2, 48000, 16) +
+                                                          Chunk("fact", Le32(1)) + Chunk("LIST", "odd") + std::string(1, '\0') + kData),
+         true},
+        {"float", Riff("WAVE", Fmt(3, 2, 44100, 32) + kData), false},
+        {"extensible float", Riff("WAVE", Extensible(3, 2, 44100, 32) + kData), false},
+        {"24 bit", Riff("WAVE", Fmt(1, 2, 48000, 24) + kData), false},
+        {"32 bit", Riff("WAVE", Fmt(1, 1, 48000, 32) + kData), false},
+        {"three channels", Riff("WAVE", Fmt(1, 3, 48000, 16) + kData), false},
+        {"six channels", Riff("WAVE", Fmt(1, 6, 48000, 16) + kData), false},
+        {"odd rate", Riff("WAVE", Fmt(1, 1, 12345, 16) + kData), false},
+        {"rate 0", Riff("WAVE", Fmt(1, 1, 0, 16) + kData), false},
+        {"absurd rate", Riff("WAVE", Fmt(1, 1, 0x7fffffff, 16) + kData), false},
+        {"ADPCM", Riff("WAVE", Fmt(2, 1, 8000, 4) + kData), false},
+        {"mu-law", Riff("WAVE", Fmt(7, 1, 8000, 8) + kData), false},
         {"empty", {}, false},
         {"text named .wav", WaveBytes{'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', '!', '!'}, false},
         {"not a WAVE form", Riff("AVI ", Fmt(1, 1, 8000, 16) + kData), false},
-        {"compressed", Riff("WAVE", Fmt(2, 1, 8000, 4) + kData), false},
         {"no channels", Riff("WAVE", Fmt(1, 0, 8000, 16) + kData), false},
         {"odd sample size", Riff("WAVE", Fmt(1, 1, 8000, 12) + kData), false},
         {"data before format", Riff("WAVE", kData + Fmt(1, 1, 8000, 16)), false},
@@ -62,8 +99,48 @@ TEST(Wave, RefusesWhatThePlayerCannotPlay) {
         {"empty data", Riff("WAVE", Fmt(1, 1, 8000, 16) + Chunk("data", "")), false},
         {"chunk size past the end", Riff("WAVE", "LIST" + Le32(0xfffffff8u) + Fmt(1, 1, 8000, 16) + kData), false},
         {"cut inside the format", Riff("WAVE", Fmt(1, 1, 8000, 16).substr(0, 14)), false},
+        {"extensible cut short", Riff("WAVE", Extensible(1, 2, 44100, 16).substr(0, 30)), false},
     };
     for (const Case& c : cases) EXPECT_EQ(Playable(c.bytes), c.playable) << c.what;
+}
+
+TEST(Wave, ReadingGivesTheSamplesOfWholeFrames) {
+    struct Case {
+        const char* what;
+        std::string chunks;
+        int channels, rate, bits;
+        std::string samples;  // nullopt when empty
+    };
+    const std::string four = "\x01\x02\x03\x04";
+    const Case cases[] = {
+        {"16 bit stereo behind extra chunks", Chunk("LIST", "abc") + std::string(1, '\0') + Fmt(1, 2, 44100, 16) +
+                                                  Chunk("fact", Le32(1)) + Chunk("data", four + four),
+         2, 44100, 16, four + four},
+        {"8 bit mono", Fmt(1, 1, 8000, 8) + Chunk("data", "\x80\x81\x7f"), 1, 8000, 8, "\x80\x81\x7f"},
+        {"a chunk after the data", Fmt(1, 1, 16000, 16) + Chunk("data", four) + Chunk("LIST", "abcd"), 1, 16000, 16, four},
+        {"an odd byte after the last frame", Fmt(1, 2, 48000, 16) + Chunk("data", four + "\x05"), 2, 48000, 16, four},
+        {"data longer than the file", Fmt(1, 1, 16000, 16) + "data" + Le32(1000) + four, 1, 16000, 16, four},
+        {"less than one frame", Fmt(1, 2, 48000, 16) + Chunk("data", "\x01\x02\x03"), 2, 48000, 16, ""},
+        {"not playable", Fmt(3, 2, 44100, 32) + Chunk("data", four + four), 0, 0, 0, ""},
+    };
+    TestFolder dir;
+    for (const Case& c : cases) {
+        const std::string path = dir.path + "/sound.wav";
+        const WaveBytes bytes = Riff("WAVE", c.chunks);
+        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        const std::optional<WaveSound> sound = ReadWaveFile(path);
+        if (c.samples.empty()) {
+            EXPECT_FALSE(sound.has_value()) << c.what;
+            continue;
+        }
+        ASSERT_TRUE(sound.has_value()) << c.what;
+        EXPECT_EQ(sound->channels, c.channels) << c.what;
+        EXPECT_EQ(sound->rate, c.rate) << c.what;
+        EXPECT_EQ(sound->bits, c.bits) << c.what;
+        EXPECT_EQ(std::string(sound->samples.begin(), sound->samples.end()), c.samples) << c.what;
+    }
+    EXPECT_FALSE(ReadWaveFile("/nonexistent/Pi.wav").has_value());
+    EXPECT_FALSE(ReadWaveFile("/").has_value());
 }
 
 TEST(Wave, FilesOnDiskAreCheckedTheSameWay) {

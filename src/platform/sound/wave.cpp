@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
+#include <cstdio>
+#include <iterator>
+#include <memory>
 #include <numbers>
 
 namespace {
@@ -11,6 +13,7 @@ constexpr int kRate = 16000;
 // Enough of a file to find its format and data chunks behind the usual
 // extra chunks (LIST, fact, bext).
 constexpr std::size_t kHeadBytes = 64 * 1024;
+constexpr std::size_t kMaxDataBytes = 64 * 1024 * 1024;
 
 std::uint32_t Le32(const unsigned char* p) {
     return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
@@ -18,13 +21,49 @@ std::uint32_t Le32(const unsigned char* p) {
 std::uint16_t Le16(const unsigned char* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
 bool Tag(const unsigned char* p, const char* tag) { return std::equal(p, p + 4, tag); }
 
-bool PlayableFormat(const unsigned char* fmt, std::uint32_t size) {
-    if (size < 16) return false;
+// A data chunk ends the search: where it starts, how long it says it is,
+// and the format found before it.
+struct WaveLayout {
+    WaveSound format;  // without samples
+    std::size_t dataAt = 0;
+    std::uint32_t dataBytes = 0;
+};
+
+constexpr std::uint32_t kCommonRates[] = {8000, 11025, 12000, 16000, 22050, 24000, 32000, 44100, 48000, 88200, 96000};
+constexpr std::uint16_t kPcm = 1, kExtensible = 0xfffe;
+
+// The format chunk, when it is one the sound layer plays. An extensible
+// format is PCM when its sub-format GUID starts with the PCM tag.
+std::optional<WaveSound> PlayableFormat(const unsigned char* fmt, std::uint32_t size) {
+    if (size < 16) return std::nullopt;
     const unsigned format = Le16(fmt), channels = Le16(fmt + 2), bits = Le16(fmt + 14);
     const std::uint32_t rate = Le32(fmt + 4);
-    const bool pcm = format == 1 || format == 3 || format == 0xfffe;
-    const bool bitsOk = bits == 8 || bits == 16 || bits == 24 || bits == 32;
-    return pcm && bitsOk && channels >= 1 && channels <= 8 && rate > 0;
+    const bool pcm = format == kPcm || (format == kExtensible && size >= 40 && Le16(fmt + 24) == kPcm);
+    if (!pcm || (bits != 8 && bits != 16) || (channels != 1 && channels != 2) ||
+        std::find(std::begin(kCommonRates), std::end(kCommonRates), rate) == std::end(kCommonRates))
+        return std::nullopt;
+    return WaveSound{static_cast<int>(channels), static_cast<int>(rate), static_cast<int>(bits), {}};
+}
+
+std::optional<WaveLayout> FindLayout(const unsigned char* data, std::size_t size) {
+    if (size < 12 || !Tag(data, "RIFF") || !Tag(data + 8, "WAVE")) return std::nullopt;
+    std::optional<WaveSound> format;
+    std::size_t at = 12;
+    while (at + 8 <= size) {
+        const std::uint32_t chunk = Le32(data + at + 4);
+        const unsigned char* body = data + at + 8;
+        if (Tag(data + at, "fmt ")) {
+            if (at + 8 + std::min<std::uint32_t>(chunk, 40) > size) return std::nullopt;
+            format = PlayableFormat(body, chunk);
+            if (!format) return std::nullopt;
+        } else if (Tag(data + at, "data")) {
+            if (!format || chunk == 0) return std::nullopt;
+            return WaveLayout{*format, at + 8, chunk};
+        }
+        if (chunk > size) return std::nullopt;  // also keeps the sum below from wrapping
+        at += 8 + chunk + (chunk & 1);
+    }
+    return std::nullopt;
 }
 
 void Put32(WaveBytes& out, std::uint32_t v) {
@@ -64,34 +103,40 @@ WaveBytes EncodeWave(const std::vector<double>& samples) {
 }
 
 double Seconds(std::size_t i) { return static_cast<double>(i) / kRate; }
+
+// C stdio rather than iostreams: the first sound then sets up no stream
+// locale, whose pages of libstdc++ stayed in memory for the rest of the run.
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+File Open(const std::string& path) { return File(std::fopen(path.c_str(), "rb")); }
+
+std::optional<WaveLayout> ReadLayout(std::FILE* in) {
+    WaveBytes head(kHeadBytes);
+    return FindLayout(head.data(), std::fread(head.data(), 1, head.size(), in));
+}
 }  // namespace
 
-bool IsPlayableWave(const unsigned char* data, std::size_t size) {
-    if (size < 12 || !Tag(data, "RIFF") || !Tag(data + 8, "WAVE")) return false;
-    bool format = false;
-    std::size_t at = 12;
-    while (at + 8 <= size) {
-        const std::uint32_t chunk = Le32(data + at + 4);
-        const unsigned char* body = data + at + 8;
-        if (Tag(data + at, "fmt ")) {
-            if (at + 8 + std::min<std::uint32_t>(chunk, 16) > size) return false;
-            format = PlayableFormat(body, chunk);
-            if (!format) return false;
-        } else if (Tag(data + at, "data")) {
-            return format && chunk > 0;
-        }
-        if (chunk > size) return false;  // also keeps the sum below from wrapping
-        at += 8 + chunk + (chunk & 1);
-    }
-    return false;
-}
+bool IsPlayableWave(const unsigned char* data, std::size_t size) { return FindLayout(data, size).has_value(); }
 
 bool IsPlayableWaveFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    WaveBytes head(kHeadBytes);
-    in.read(reinterpret_cast<char*>(head.data()), static_cast<std::streamsize>(head.size()));
-    return IsPlayableWave(head.data(), static_cast<std::size_t>(in.gcount()));
+    const File in = Open(path);
+    return in && ReadLayout(in.get()).has_value();
+}
+
+std::optional<WaveSound> ReadWaveFile(const std::string& path) {
+    const File in = Open(path);
+    if (!in) return std::nullopt;
+    std::optional<WaveLayout> layout = ReadLayout(in.get());
+    if (!layout || std::fseek(in.get(), static_cast<long>(layout->dataAt), SEEK_SET) != 0) return std::nullopt;
+    WaveSound sound = layout->format;
+    sound.samples.resize(std::min<std::size_t>(layout->dataBytes, kMaxDataBytes));
+    const std::size_t got = std::fread(sound.samples.data(), 1, sound.samples.size(), in.get());
+    sound.samples.resize(got - got % sound.FrameBytes());
+    if (sound.samples.empty()) return std::nullopt;
+    return sound;
 }
 
 WaveBytes BeepWave() {

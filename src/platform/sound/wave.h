@@ -3,16 +3,34 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
 using WaveBytes = std::vector<unsigned char>;
 
-// True for a RIFF/WAVE image whose format chunk describes uncompressed PCM
-// (or float) samples and which has a data chunk. Anything else would leave
-// the player waiting or failing with no sound.
+// The samples of a playable file, interleaved as stored: 8-bit unsigned or
+// 16-bit signed little-endian, whole frames only.
+struct WaveSound {
+    int channels = 0;  // 1 or 2
+    int rate = 0;      // frames per second
+    int bits = 0;      // 8 or 16
+    WaveBytes samples;
+    std::size_t FrameBytes() const { return static_cast<std::size_t>(channels * bits / 8); }
+};
+
+// True for a RIFF/WAVE image whose format chunk describes PCM samples of 8
+// or 16 bits, mono or stereo, at a common rate, and which has a data chunk,
+// wherever the other chunks stand. Anything else is not playable: the sound
+// layer plays its beep instead.
 bool IsPlayableWave(const unsigned char* data, std::size_t size);
 bool IsPlayableWaveFile(const std::string& path);
+
+// The samples of a playable file; none for anything else, or a data chunk
+// without a whole frame. A data chunk longer than the file gives what the
+// file holds; one of more than 64 MiB (six minutes of 48 kHz stereo) gives
+// its first 64 MiB, so that an absurd file cannot exhaust the memory.
+std::optional<WaveSound> ReadWaveFile(const std::string& path);
 
 // "Pi.wav": a short beep followed by a pause, so that in a loop it pips.
 WaveBytes BeepWave();

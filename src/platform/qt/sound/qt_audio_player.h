@@ -1,7 +1,6 @@
 // The player behind QtSound. It lives in a module of its own (zentil_audio),
-// loaded when the first sound plays, so that Qt Multimedia and the audio
-// libraries it pulls in are neither loaded nor relocated by a clock that
-// never rings.
+// loaded when the first sound plays, so that the sound server's and ALSA's
+// libraries are neither loaded nor relocated by a clock that never rings.
 #pragma once
 
 #include <QString>

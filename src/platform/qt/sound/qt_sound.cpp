@@ -13,7 +13,7 @@ namespace {
 // Runs on the sound thread, which the player then lives on.
 std::unique_ptr<AudioPlayer> LoadPlayerFromModule(std::function<void()> onError) {
     QLibrary module(QString::fromStdString(AudioModuleFolder()) + '/' + kAudioModuleName);
-    // Never unloaded: the player and Qt Multimedia stay for the rest of the run.
+    // Never unloaded: the player and its libraries stay for the rest of the run.
     if (auto make = reinterpret_cast<MakeAudioPlayerFn>(module.resolve(kMakeAudioPlayer)))
         return std::unique_ptr<AudioPlayer>(make(std::move(onError)));
     return nullptr;

@@ -1,5 +1,5 @@
-// Sound on Qt Multimedia: one sound at a time, once or in a loop. The player
-// and Qt Multimedia with it (the zentil_audio module) are loaded when the
+// The sound layer: one sound at a time, once or in a loop. The player and
+// the sound libraries with it (the zentil_audio module) are loaded when the
 // first sound plays, on a thread of their own (SoundThreadPlayer) so that a
 // blocked GUI thread cannot starve them; a clock that never rings never
 // loads them. A name
