@@ -22,14 +22,15 @@ WaveBytes Riff(const std::string& form, const std::string& chunks) {
 }
 std::string Le32(std::uint32_t v) { return {char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; }
 std::string Chunk(const std::string& tag, const std::string& body) { return tag + Le32(body.size()) + body; }
-std::string Fmt(int format, int channels, int rate, int bits) {
+std::string Fmt(int format, int channels, std::uint32_t rate, int bits) {
     std::string b = {char(format), char(format >> 8), char(channels), 0};
-    b += Le32(rate) + Le32(rate * channels * bits / 8);
+    // The byte rate wraps as a 32-bit field would, for the absurd rates too.
+    b += Le32(rate) + Le32(rate * std::uint32_t(channels * bits / 8));
     b += std::string{char(channels * bits / 8), 0, char(bits), 0};
     return Chunk("fmt ", b);
 }
 // WAVE_FORMAT_EXTENSIBLE with the sub-format `format`.
-std::string Extensible(int format, int channels, int rate, int bits) {
+std::string Extensible(int format, int channels, std::uint32_t rate, int bits) {
     std::string b = Fmt(1, channels, rate, bits).substr(8);
     b[0] = char(0xfe), b[1] = char(0xff);
     b += std::string{22, 0, char(bits), 0} + Le32(channels == 2 ? 3 : 4);
