@@ -92,8 +92,9 @@ void ExpectControlsAtTheirRectangles(const QtDialog& dialog, const DialogTemplat
                 << widget->geometry().x() << "," << widget->geometry().width();
         }
         // An indicator is named by its procedure, which tells the state its colour shows.
-        if (c.kind != ControlKind::Indicator)
+        if (c.kind != ControlKind::Indicator) {
             EXPECT_EQ(widget->accessibleName().toStdString(), AccessibleName(t, static_cast<int>(i)));
+        }
         EXPECT_FALSE(widget->accessibleName().isEmpty());
         QString caption;
         if (auto* button = qobject_cast<const QAbstractButton*>(widget)) caption = button->text();
@@ -521,8 +522,9 @@ TEST_P(QtKeyboardOnEveryTemplate, APlainLetterMovesToEachNextControlWithIt) {
             QTest::keyClick(QApplication::focusWidget(), letter);
             if (expected < 0) break;
             EXPECT_EQ(Focused(), expected) << "press " << press;
-            if (IsButtonKind(t.controls[found].kind))
+            if (IsButtonKind(t.controls[found].kind)) {
                 EXPECT_EQ(gCommands, Clicks({t.controls[found].id})) << "press " << press;
+            }
             if (TakesLetters(t.controls[expected].kind)) break;  // the next letter is text
         }
     }
@@ -543,9 +545,12 @@ TEST_P(QtKeyboardOnEveryTemplate, AltAndALetterActsOrVisitsEachControlSharingIt)
         if (controls.size() == 1) {
             Key(key, Qt::AltModifier);
             const int expected = TargetOf(controls.front());
-            if (expected >= 0) EXPECT_EQ(Focused(), expected);
-            if (IsButtonKind(t.controls[controls.front()].kind))
+            if (expected >= 0) {
+                EXPECT_EQ(Focused(), expected);
+            }
+            if (IsButtonKind(t.controls[controls.front()].kind)) {
                 EXPECT_EQ(gCommands, Clicks({t.controls[controls.front()].id}));
+            }
             continue;
         }
         std::set<int> expected, visited;

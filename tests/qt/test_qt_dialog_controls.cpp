@@ -79,7 +79,9 @@ TEST_F(QtDialogControls, AGroupBoxsFrameLineRunsThroughTheMiddleOfItsTitle) {
         EXPECT_EQ(box->TopLineY(), middle);
         EXPECT_EQ(FirstMarkedRow(image, image.width() - 4, background), middle) << "the top line, right of the title";
         EXPECT_EQ(FirstMarkedRow(image, 0, background), middle) << "the left line starts there";
-        if (*caption == '\0') EXPECT_EQ(FirstMarkedRow(image, image.width() / 4, background), middle);
+        if (*caption == '\0') {
+            EXPECT_EQ(FirstMarkedRow(image, image.width() / 4, background), middle);
+        }
     }
     // With a title, the line stops short of it: the title's letters are the first marks there.
     QtDialog& open = Open(kTimerDialog);

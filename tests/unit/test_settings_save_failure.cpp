@@ -140,7 +140,9 @@ TEST_P(SaveFailure, IsToldOnceAndTheNextPossibleSaveWritesEverything) {
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_EQ(FileInt("Window", "xWindowOrg"), 320);
     EXPECT_EQ(FileInt("Dial", "nDialSize"), 42) << "a field the rectangle's write does not hold";
-    if (c.first == FirstSave::StartUp) EXPECT_EQ(FileInt("Color", "nColorBack"), 0xf8f8f8);
+    if (c.first == FirstSave::StartUp) {
+        EXPECT_EQ(FileInt("Color", "nColorBack"), 0xf8f8f8);
+    }
 
     // Written again, the rectangle alone is written as before.
     window.RunTimerUntilKilled(kRectWriteTimer);
