@@ -3,7 +3,14 @@
 namespace {
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
-char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+// Section and key names match without regard to ASCII case: they are looked
+// up by their lower-case form.
+std::string Folded(std::string_view name) {
+    std::string folded(name);
+    for (char& c : folded)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return folded;
+}
 
 // The name of a "[name]" line; text after ']' is ignored. A '[' line without
 // ']' is no header.
@@ -37,92 +44,95 @@ std::string_view TrimProfileBlanks(std::string_view text) {
     return text;
 }
 
-bool SameProfileName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
-    return true;
-}
-
-ProfileText::ProfileText(std::string_view bytes) {
+ProfileText::ProfileText(std::string_view bytes) : blocks_(1) {
     while (!bytes.empty()) {
         const std::size_t newline = bytes.find('\n');
+        Line line;
         if (newline == std::string_view::npos) {
-            lines_.push_back({std::string(bytes), ""});
-            break;
+            line.text = std::string(bytes);
+            bytes = {};
+        } else {
+            std::string_view text = bytes.substr(0, newline);
+            const bool crlf = !text.empty() && text.back() == '\r';
+            if (crlf) text.remove_suffix(1);
+            line = {std::string(text), crlf ? "\r\n" : "\n"};
+            bytes.remove_prefix(newline + 1);
         }
-        std::string_view text = bytes.substr(0, newline);
-        const bool crlf = !text.empty() && text.back() == '\r';
-        if (crlf) text.remove_suffix(1);
-        lines_.push_back({std::string(text), crlf ? "\r\n" : "\n"});
-        bytes.remove_prefix(newline + 1);
+        if (const auto name = HeaderName(line.text)) {
+            blocks_.emplace_back();
+            firstSection_.emplace(Folded(*name), blocks_.size() - 1);
+        } else if (const auto keyLine = SplitKeyLine(line.text); keyLine && blocks_.size() > 1) {
+            // Keys before the first header belong to no section.
+            blocks_.back().firstKey.emplace(Folded(keyLine->key), blocks_.back().lines.size());
+        }
+        blocks_.back().lines.push_back(std::move(line));
     }
-}
-
-std::optional<ProfileText::Range> ProfileText::FindSection(std::string_view section) const {
-    section = TrimProfileBlanks(section);
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-        const auto name = HeaderName(lines_[i].text);
-        if (!name || !SameProfileName(*name, section)) continue;
-        std::size_t end = i + 1;
-        while (end < lines_.size() && !HeaderName(lines_[end].text)) ++end;
-        return Range{i, end};
-    }
-    return std::nullopt;
-}
-
-std::optional<std::size_t> ProfileText::FindKey(const Range& range, std::string_view key) const {
-    key = TrimProfileBlanks(key);
-    for (std::size_t i = range.header + 1; i < range.end; ++i) {
-        const auto line = SplitKeyLine(lines_[i].text);
-        if (line && SameProfileName(line->key, key)) return i;
-    }
-    return std::nullopt;
 }
 
 std::optional<std::string_view> ProfileText::Find(std::string_view section, std::string_view key) const {
-    const auto range = FindSection(section);
-    if (!range) return std::nullopt;
-    const auto at = FindKey(*range, key);
-    if (!at) return std::nullopt;
-    return SplitKeyLine(lines_[*at].text)->value;
+    const auto block = firstSection_.find(Folded(TrimProfileBlanks(section)));
+    if (block == firstSection_.end()) return std::nullopt;
+    const Block& lines = blocks_[block->second];
+    const auto at = lines.firstKey.find(Folded(TrimProfileBlanks(key)));
+    if (at == lines.firstKey.end()) return std::nullopt;
+    return SplitKeyLine(lines.lines[at->second].text)->value;
 }
 
 void ProfileText::Set(std::string_view section, std::string_view key, std::string_view value) {
     section = TrimProfileBlanks(section);
     key = TrimProfileBlanks(key);
     std::string text = std::string(key) + "=" + std::string(value);
-    const auto range = FindSection(section);
-    if (!range) {
-        if (!lines_.empty() && !IsBlankLine(lines_.back().text)) InsertLine(lines_.size(), "");
-        InsertLine(lines_.size(), "[" + std::string(section) + "]");
-        InsertLine(lines_.size(), std::move(text));
-        return;
-    }
-    if (const auto at = FindKey(*range, key)) {
-        lines_[*at].text = std::move(text);
+    const auto found = firstSection_.find(Folded(section));
+    const std::size_t index = found != firstSection_.end() ? found->second : AddSection(section);
+    Block& block = blocks_[index];
+    std::string folded = Folded(key);
+    if (const auto at = block.firstKey.find(folded); at != block.firstKey.end()) {
+        block.lines[at->second].text = std::move(text);
         return;
     }
     // After the section's last non-blank line, so blank lines before the
-    // next section stay where they are.
-    std::size_t after = range->end - 1;
-    while (after > range->header && IsBlankLine(lines_[after].text)) --after;
-    InsertLine(after + 1, std::move(text));
+    // next section stay where they are; only blank lines move, so the
+    // indexed key lines keep their places.
+    std::size_t after = block.lines.size() - 1;
+    while (after > 0 && IsBlankLine(block.lines[after].text)) --after;
+    block.firstKey.emplace(std::move(folded), after + 1);
+    InsertLine(index, after + 1, std::move(text));
 }
 
-// The new line ends like the line before it; that one gets a break if it had none.
-void ProfileText::InsertLine(std::size_t at, std::string text) {
-    std::string end = "\n";
-    if (at > 0) {
-        Line& before = lines_[at - 1];
-        if (before.end.empty()) before.end = "\n";
-        end = before.end;
+// At the end of the file, after a blank line.
+std::size_t ProfileText::AddSection(std::string_view section) {
+    for (std::size_t last = blocks_.size(); last-- > 0;) {
+        if (blocks_[last].lines.empty()) continue;
+        if (!IsBlankLine(blocks_[last].lines.back().text)) InsertLine(last, blocks_[last].lines.size(), "");
+        break;
     }
-    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), Line{std::move(text), std::move(end)});
+    blocks_.emplace_back();
+    const std::size_t index = blocks_.size() - 1;
+    firstSection_.emplace(Folded(section), index);
+    InsertLine(index, 0, "[" + std::string(section) + "]");
+    return index;
+}
+
+void ProfileText::InsertLine(std::size_t block, std::size_t at, std::string text) {
+    Line* before = at > 0 ? &blocks_[block].lines[at - 1] : nullptr;
+    for (std::size_t earlier = block; before == nullptr && earlier-- > 0;)
+        if (!blocks_[earlier].lines.empty()) before = &blocks_[earlier].lines.back();
+    std::string end = "\n";
+    if (before != nullptr) {
+        if (before->end.empty()) before->end = "\n";
+        end = before->end;
+    }
+    std::vector<Line>& lines = blocks_[block].lines;
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), Line{std::move(text), std::move(end)});
 }
 
 std::string ProfileText::Bytes() const {
+    std::size_t size = 0;
+    for (const Block& block : blocks_)
+        for (const Line& line : block.lines) size += line.text.size() + line.end.size();
     std::string bytes;
-    for (const Line& line : lines_) bytes += line.text + line.end;
+    bytes.reserve(size);
+    for (const Block& block : blocks_)
+        for (const Line& line : block.lines) bytes.append(line.text).append(line.end);
     return bytes;
 }

@@ -1,18 +1,20 @@
 // The lines of a settings file in memory, after its encoding's mark (see
 // profile_encoding.h): looking up a key and changing one while every other
-// line keeps its bytes (see profile.h for the rules).
+// line keeps its bytes (see profile.h for the rules). Each section's lines
+// are kept apart, with the first section of each name and the first key of
+// each name in it indexed, so that a lookup or a change costs the same in a
+// file of thousands of lines as in a short one.
 #pragma once
 
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 // Drops blanks (space, tab, CR) at both ends.
 std::string_view TrimProfileBlanks(std::string_view text);
-// Section and key names compare without regard to ASCII case.
-bool SameProfileName(std::string_view a, std::string_view b);
 
 class ProfileText {
 public:
@@ -30,13 +32,18 @@ private:
         std::string text;
         std::string end;  // "\n", "\r\n", or "" for a last line without a break
     };
-    struct Range {
-        std::size_t header;
-        std::size_t end;  // one past the section's last line
+    // A "[name]" line and the lines up to the next one; the first block holds
+    // the lines before the first header and has no header.
+    struct Block {
+        std::vector<Line> lines;
+        // Key names in ASCII lower case → the line of the first key of that name.
+        std::unordered_map<std::string, std::size_t> firstKey;
     };
-    std::optional<Range> FindSection(std::string_view section) const;
-    std::optional<std::size_t> FindKey(const Range& range, std::string_view key) const;
-    void InsertLine(std::size_t at, std::string text);
+    std::size_t AddSection(std::string_view section);
+    // The new line ends like the line before it; that one gets a break if it had none.
+    void InsertLine(std::size_t block, std::size_t at, std::string text);
 
-    std::vector<Line> lines_;
+    std::vector<Block> blocks_;
+    // Section names in ASCII lower case → the first block of that name.
+    std::unordered_map<std::string, std::size_t> firstSection_;
 };
