@@ -3,14 +3,7 @@
 namespace {
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
-// Section and key names match without regard to ASCII case: they are looked
-// up by their lower-case form.
-std::string Folded(std::string_view name) {
-    std::string folded(name);
-    for (char& c : folded)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return folded;
-}
+char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // The name of a "[name]" line; text after ']' is ignored. A '[' line without
 // ']' is no header.
@@ -44,36 +37,50 @@ std::string_view TrimProfileBlanks(std::string_view text) {
     return text;
 }
 
-ProfileText::ProfileText(std::string_view bytes) : blocks_(1) {
-    while (!bytes.empty()) {
-        const std::size_t newline = bytes.find('\n');
+std::size_t ProfileText::FoldedHash::operator()(std::string_view name) const {
+    std::size_t hash = 14695981039346656037u;  // FNV-1a
+    for (const char c : name) hash = (hash ^ static_cast<unsigned char>(LowerAscii(c))) * 1099511628211u;
+    return hash;
+}
+
+bool ProfileText::FoldedEqual::operator()(std::string_view a, std::string_view b) const {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
+    return true;
+}
+
+ProfileText::ProfileText(std::string_view bytes) : read_(bytes), blocks_(1) {
+    std::string_view rest = read_;
+    while (!rest.empty()) {
+        const std::size_t newline = rest.find('\n');
         Line line;
         if (newline == std::string_view::npos) {
-            line.text = std::string(bytes);
-            bytes = {};
+            line.text = rest;
+            rest = {};
         } else {
-            std::string_view text = bytes.substr(0, newline);
-            const bool crlf = !text.empty() && text.back() == '\r';
-            if (crlf) text.remove_suffix(1);
-            line = {std::string(text), crlf ? "\r\n" : "\n"};
-            bytes.remove_prefix(newline + 1);
+            line.text = rest.substr(0, newline);
+            const bool crlf = !line.text.empty() && line.text.back() == '\r';
+            if (crlf) line.text.remove_suffix(1);
+            line.end = rest.substr(newline - (crlf ? 1 : 0), crlf ? 2 : 1);
+            rest.remove_prefix(newline + 1);
         }
         if (const auto name = HeaderName(line.text)) {
             blocks_.emplace_back();
-            firstSection_.emplace(Folded(*name), blocks_.size() - 1);
+            firstSection_.emplace(*name, blocks_.size() - 1);
         } else if (const auto keyLine = SplitKeyLine(line.text); keyLine && blocks_.size() > 1) {
             // Keys before the first header belong to no section.
-            blocks_.back().firstKey.emplace(Folded(keyLine->key), blocks_.back().lines.size());
+            blocks_.back().firstKey.emplace(keyLine->key, blocks_.back().lines.size());
         }
-        blocks_.back().lines.push_back(std::move(line));
+        blocks_.back().lines.push_back(line);
     }
 }
 
 std::optional<std::string_view> ProfileText::Find(std::string_view section, std::string_view key) const {
-    const auto block = firstSection_.find(Folded(TrimProfileBlanks(section)));
+    const auto block = firstSection_.find(TrimProfileBlanks(section));
     if (block == firstSection_.end()) return std::nullopt;
     const Block& lines = blocks_[block->second];
-    const auto at = lines.firstKey.find(Folded(TrimProfileBlanks(key)));
+    const auto at = lines.firstKey.find(TrimProfileBlanks(key));
     if (at == lines.firstKey.end()) return std::nullopt;
     return SplitKeyLine(lines.lines[at->second].text)->value;
 }
@@ -81,13 +88,12 @@ std::optional<std::string_view> ProfileText::Find(std::string_view section, std:
 void ProfileText::Set(std::string_view section, std::string_view key, std::string_view value) {
     section = TrimProfileBlanks(section);
     key = TrimProfileBlanks(key);
-    std::string text = std::string(key) + "=" + std::string(value);
-    const auto found = firstSection_.find(Folded(section));
+    const std::string_view text = Keep(std::string(key) + "=" + std::string(value));
+    const auto found = firstSection_.find(section);
     const std::size_t index = found != firstSection_.end() ? found->second : AddSection(section);
     Block& block = blocks_[index];
-    std::string folded = Folded(key);
-    if (const auto at = block.firstKey.find(folded); at != block.firstKey.end()) {
-        block.lines[at->second].text = std::move(text);
+    if (const auto at = block.firstKey.find(key); at != block.firstKey.end()) {
+        block.lines[at->second].text = text;
         return;
     }
     // After the section's last non-blank line, so blank lines before the
@@ -95,9 +101,11 @@ void ProfileText::Set(std::string_view section, std::string_view key, std::strin
     // indexed key lines keep their places.
     std::size_t after = block.lines.size() - 1;
     while (after > 0 && IsBlankLine(block.lines[after].text)) --after;
-    block.firstKey.emplace(std::move(folded), after + 1);
-    InsertLine(index, after + 1, std::move(text));
+    block.firstKey.emplace(SplitKeyLine(text)->key, after + 1);
+    InsertLine(index, after + 1, text);
 }
+
+std::string_view ProfileText::Keep(std::string text) { return kept_.emplace_back(std::move(text)); }
 
 // At the end of the file, after a blank line.
 std::size_t ProfileText::AddSection(std::string_view section) {
@@ -108,22 +116,23 @@ std::size_t ProfileText::AddSection(std::string_view section) {
     }
     blocks_.emplace_back();
     const std::size_t index = blocks_.size() - 1;
-    firstSection_.emplace(Folded(section), index);
-    InsertLine(index, 0, "[" + std::string(section) + "]");
+    const std::string_view header = Keep("[" + std::string(section) + "]");
+    firstSection_.emplace(*HeaderName(header), index);
+    InsertLine(index, 0, header);
     return index;
 }
 
-void ProfileText::InsertLine(std::size_t block, std::size_t at, std::string text) {
+void ProfileText::InsertLine(std::size_t block, std::size_t at, std::string_view text) {
     Line* before = at > 0 ? &blocks_[block].lines[at - 1] : nullptr;
     for (std::size_t earlier = block; before == nullptr && earlier-- > 0;)
         if (!blocks_[earlier].lines.empty()) before = &blocks_[earlier].lines.back();
-    std::string end = "\n";
+    std::string_view end = "\n";
     if (before != nullptr) {
         if (before->end.empty()) before->end = "\n";
         end = before->end;
     }
     std::vector<Line>& lines = blocks_[block].lines;
-    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), Line{std::move(text), std::move(end)});
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), Line{text, end});
 }
 
 std::string ProfileText::Bytes() const {
