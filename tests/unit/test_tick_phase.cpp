@@ -17,16 +17,16 @@ TEST(TickPhase, PeriodsThatDivideASecondCloselyAreLocked) {
 
 TEST(TickPhase, EachSecondIsDrawnAtTheLeadAfterItBegins) {
     const TickPhase phase = LockedPhaseFor(165);
-    ASSERT_EQ(phase.leadUs, 2'000);
+    ASSERT_EQ(phase.leadUs, 1'000);
     struct Case { std::int64_t nowUs; std::int64_t second; std::int64_t nextPlaceUs; };
     const Case cases[] = {
-        {1'797'000'000'000'000, 1'797'000'000, 1'797'000'001'002'000},  // a second's very start
-        {1'797'000'000'999'999, 1'797'000'000, 1'797'000'001'002'000},  // its last microsecond
-        {1'797'000'001'001'000, 1'797'000'001, 1'797'000'002'002'000},  // before its place: the next second's
-        {0, 0, 1'002'000},
-        {-1, -1, 2'000},                  // before 1970 seconds still begin at whole seconds
-        {-1'000'000, -1, 2'000},
-        {-1'000'001, -2, -998'000},
+        {1'797'000'000'000'000, 1'797'000'000, 1'797'000'001'001'000},  // a second's very start
+        {1'797'000'000'999'999, 1'797'000'000, 1'797'000'001'001'000},  // its last microsecond
+        {1'797'000'001'000'500, 1'797'000'001, 1'797'000'002'001'000},  // before its place: the next second's
+        {0, 0, 1'001'000},
+        {-1, -1, 1'000},                  // before 1970 seconds still begin at whole seconds
+        {-1'000'000, -1, 1'000},
+        {-1'000'001, -2, -999'000},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(SecondOfUs(c.nowUs), c.second) << c.nowUs;

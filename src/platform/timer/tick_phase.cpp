@@ -5,7 +5,7 @@
 
 namespace {
 constexpr std::int64_t kUsPerSecond = 1'000'000;
-constexpr std::int64_t kLeadUs = 2'000;
+constexpr std::int64_t kLeadUs = 1'000;
 }  // namespace
 
 TickPhase LockedPhaseFor(int periodMs) {

@@ -1,6 +1,6 @@
 // The schedule of a window timer whose ticks are locked to the wall clock's
 // seconds: of a period that divides a second closely, only the first tick of
-// each second is kept, a few milliseconds after the second begins, so that it
+// each second is kept, a millisecond after the second begins, so that it
 // draws the new second at once instead of up to one period late. The other
 // ticks of a second would find the second unchanged and do nothing.
 #pragma once
