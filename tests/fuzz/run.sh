@@ -6,7 +6,7 @@
 set -euo pipefail
 fuzzer=$1 seconds=$2; shift 2
 here=$(cd "$(dirname "$0")" && pwd)
-# The settings file is written three times and read five times per input,
+# The settings file is written three times and read seven times per input,
 # and new inputs are written as they are found: in memory where there is some.
 in_memory() { mktemp -d "/dev/shm/$1.XXXXXX" 2>/dev/null || mktemp -d "${TMPDIR:-/tmp}/$1.XXXXXX"; }
 work=$(in_memory zentil-fuzz-corpus)
