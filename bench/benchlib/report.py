@@ -31,6 +31,10 @@ def _mb(kb):
     return kb / 1024.0
 
 
+def _plus(value, more):
+    return None if value is None else value + more
+
+
 def _fmt(value, digits=1):
     return "—" if value is None else f"{value:.{digits}f}"
 
@@ -97,22 +101,23 @@ def ratio_table(programs, reference):
     return rows
 
 
-def targets(program, reference):
-    """The light-clock targets for the clock against the reference of the same run."""
-    f, ref = figures(program), figures(reference)
+def targets(program, reference, floor):
+    """The light-clock targets for the clock against the reference clock and
+    the bare Qt 6 window (floor) of the same run."""
+    f, ref, bare = figures(program), figures(reference), figures(floor)
     checks = [
-        ("CPU + X server per minute", f["total_cpu"], 2.0 * ref["total_cpu"], "ms",
-         "≤ 2 × reference"),
-        ("wake-ups per second", f["wakeups"], 7.5, "", "≤ 7.5"),
-        ("display delay, median", f["delay"], 10.0, "ms", "≤ 10 ms"),
-        ("RSS at 10 s", f["rss"], 30.0, "MB", "≤ 30 MB"),
-        ("PSS at 10 s", f["pss"], 12.0, "MB", "≤ 12 MB"),
+        ("CPU + X server per minute", f["total_cpu"], 1.0 * ref["total_cpu"], "ms", "≤ 1.0 × reference"),
+        ("wake-ups per second", f["wakeups"], 1.2, "", "≤ 1.2"),
+        ("display delay, median", f["delay"], 5.0, "ms", "≤ 5 ms"),
+        ("RSS at 10 s", f["rss"], _plus(bare["rss"], 1.5), "MB", "≤ bare Qt 6 window + 1.5 MB"),
+        ("PSS at 10 s", f["pss"], _plus(bare["pss"], 2.0), "MB", "≤ bare Qt 6 window + 2 MB"),
         ("exec→mapped, median", f["map"], 1.3 * ref["map"], "ms", "≤ 1.3 × reference"),
     ]
     rows = ["| target | measured | limit | met |", "|---|---|---|---|"]
     for name, value, limit, unit, rule in checks:
-        met = "—" if value is None else ("yes" if value <= limit else "**no**")
-        rows.append(f"| {name} {rule} | {_fmt(value)} {unit} | {limit:.1f} {unit} | {met} |")
+        met = "—" if value is None or limit is None else ("yes" if value <= limit else "**no**")
+        digits = 2 if name.startswith("wake-ups") else 1
+        rows.append(f"| {name} {rule} | {_fmt(value, digits)} {unit} | {_fmt(limit, digits)} {unit} | {met} |")
     rows += dialog_targets(program)
     day = program.results.get("day")
     if day:
@@ -159,8 +164,9 @@ def day_growth_kb(day):
     return by_hour[24]["rss"] - by_hour[6]["rss"]
 
 
-def write(path, programs, reference, clock, settings, idle_x, levers=None):
-    """levers: a hand-kept file of earlier before/after measurements, appended as it is."""
+def write(path, programs, reference, floor, clock, settings, idle_x, levers=None):
+    """floor: the bare Qt 6 window, whose memory the clock's is held to;
+    levers: a hand-kept file of earlier before/after measurements, appended as it is."""
     lines = [
         "# Benchmarks",
         "",
@@ -190,7 +196,7 @@ def write(path, programs, reference, clock, settings, idle_x, levers=None):
         "",
     ]
     if clock and clock.results:
-        lines += [f"## {clock.name}: targets", "", *targets(clock, reference), ""]
+        lines += [f"## {clock.name}: targets", "", *targets(clock, reference, floor), ""]
         lines += clock_extras(clock)
     if levers:
         with open(levers) as f:

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <stdlib.h>
 #include <string>
 #include <type_traits>
 #include <variant>
@@ -69,12 +70,26 @@ void Report(const SettingField& field, const FieldValue& want, const FieldValue&
     std::abort();
 }
 
-// The settings file lives in $XDG_CONFIG_HOME, a folder of the run's own (run.sh).
+// The settings file lives in a folder of this process's own inside
+// $XDG_CONFIG_HOME, the run's folder (run.sh): the workers of a run with
+// -jobs share that one, and one's file written between another's save and
+// load would read as a finding.
+void UseFolderOfOwn() {
+    const char* run = std::getenv("XDG_CONFIG_HOME");
+    std::string folder = std::string(run != nullptr && run[0] == '/' ? run : "/tmp") + "/worker.XXXXXX";
+    if (::mkdtemp(folder.data()) == nullptr) {
+        std::perror("fuzz_settings_file: no settings folder");
+        std::abort();
+    }
+    ::setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
+}
+
 struct Fixture {
     ScriptedPlatform platform;
     ScriptedWindow* window = nullptr;
 
     Fixture() {
+        UseFolderOfOwn();
         platform.desktop.CreateClockWindow(
             [](Window& w, unsigned m, WPARAM wp, LPARAM lp) { return w.DefWindowProc(m, wp, lp); }, true);
         window = platform.desktop.window.get();

@@ -6,9 +6,11 @@
 set -euo pipefail
 fuzzer=$1 seconds=$2; shift 2
 here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d "${TMPDIR:-/tmp}/zentil-fuzz-corpus.XXXXXX")
-# The settings file is written three times per input: in memory where there is some.
-config=$(mktemp -d /dev/shm/zentil-fuzz.XXXXXX 2>/dev/null || mktemp -d "${TMPDIR:-/tmp}/zentil-fuzz.XXXXXX")
+# The settings file is written three times and read seven times per input,
+# and new inputs are written as they are found: in memory where there is some.
+in_memory() { mktemp -d "/dev/shm/$1.XXXXXX" 2>/dev/null || mktemp -d "${TMPDIR:-/tmp}/$1.XXXXXX"; }
+work=$(in_memory zentil-fuzz-corpus)
+config=$(in_memory zentil-fuzz)
 trap 'rm -rf "$work" "$config"' EXIT
 export XDG_CONFIG_HOME=$config
 "$fuzzer" -max_total_time="$seconds" -max_len=8192 -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \

@@ -1,14 +1,16 @@
-// The window timer locked to the seconds, on a real event loop: each second
-// is given once, a second the clock jumps to is given at the next of the
-// places the watcher thread reads, and a tick waiting in a nested loop gets
-// the next seconds inside it, and a loop held up past a second's start gets
-// that second once, though both of its wake-ups wait for it.
+// The window timer locked to the seconds, on a real event loop and the
+// system's wall-clock alarm: each second is given once just after it begins,
+// a second missed while the loop was held up comes as soon as the loop runs
+// again, a clock that jumps (here the ticker's own, shifted clock) is
+// followed forward and back, a tick waiting in a nested loop gets the next
+// seconds inside it, and a wake within the second given last gives nothing.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -76,21 +78,38 @@ TEST_F(SecondTickerTest, GivesEachSecondOnceJustAfterItBegins) {
     for (std::size_t i = 1; i < given.size(); ++i) EXPECT_LT(given[i].atUs % 1'000'000, 500'000) << i;
 }
 
-TEST_F(SecondTickerTest, ASecondTheClockJumpsToIsGivenAtTheNextPlaceNotAtTheNextSecondsStart) {
+TEST_F(SecondTickerTest, ASecondMissedWhileTheLoopWasHeldUpComesAsSoonAsItRunsAgain) {
     Start();
     RunUntil([&] { return !given.empty(); }, 2500);
     ASSERT_FALSE(given.empty());
-    // Past the second's first two places, set the clock to 50 ms into the next second.
-    RunUntil([] { return SecondTicker::SystemWallClockUs() % 1'000'000 >= 200'000; }, 1500);
-    const std::int64_t nowUs = SecondTicker::SystemWallClockUs();
-    gClockOffsetUs = 1'050'000 - nowUs % 1'000'000;
-    const std::int64_t jumpedTo = SecondOf(ShiftedClockUs());
-    RunUntil([&] { return given.back().second >= jumpedTo; }, 2000);
+    // Blocked, as by a flash's wait, past the first place of the next second.
+    const std::int64_t missed = given.back().second + 1;
+    std::this_thread::sleep_until(std::chrono::system_clock::time_point(std::chrono::microseconds(
+        (missed * 1'000'000) + 300'000)));
+    const std::int64_t resumedUs = SecondTicker::SystemWallClockUs();
+    RunUntil([&] { return given.back().second >= missed; }, 2000);
     ticker.reset();
-    ASSERT_EQ(given.back().second, jumpedTo);
-    // The next watched place is 135 ms away; the next first place would be 800 ms.
-    EXPECT_LT(given.back().atUs - nowUs, 500'000);
-    ExpectEachSecondOnce(given);
+    ASSERT_EQ(given.back().second, missed);
+    // Not at the next second's first place, 700 ms on.
+    EXPECT_LT(given.back().atUs - resumedUs, 200'000);
+}
+
+TEST_F(SecondTickerTest, AClockThatJumpsIsFollowedForwardAndBack) {
+    for (const std::int64_t jumpUs : {10'000'000LL, -5'000'000LL}) {
+        gClockOffsetUs = 0;
+        given.clear();
+        Start();
+        RunUntil([&] { return !given.empty(); }, 2500);
+        ASSERT_FALSE(given.empty()) << jumpUs;
+        const std::int64_t before = given.back().second;
+        gClockOffsetUs = jumpUs;
+        RunUntil([&] { return given.size() >= 3; }, 3500);
+        ticker.reset();
+        ASSERT_GE(given.size(), 3u) << jumpUs;
+        const std::int64_t jumpedTo = before + 1 + jumpUs / 1'000'000;
+        EXPECT_EQ(given[given.size() - 2].second, jumpedTo) << jumpUs;
+        EXPECT_EQ(given.back().second, jumpedTo + 1) << jumpUs;
+    }
 }
 
 TEST_F(SecondTickerTest, ATickWaitingInANestedLoopGetsTheNextSecondsThere) {
@@ -110,35 +129,38 @@ TEST_F(SecondTickerTest, ATickWaitingInANestedLoopGetsTheNextSecondsThere) {
     ExpectEachSecondOnce(given);
 }
 
-TEST_F(SecondTickerTest, NothingIsGivenAfterTheTickerIsGone) {
-    Start();
-    RunUntil([&] { return !given.empty(); }, 2500);
-    // A jump that the watcher will see while the loop is blocked: its event is
-    // queued when the ticker goes, and must go with it.
-    gClockOffsetUs = 1'000'000;
-    std::this_thread::sleep_for(std::chrono::milliseconds(400));
-    const std::size_t before = given.size();
-    ticker.reset();
-    RunUntil([] { return false; }, 300);
-    EXPECT_EQ(given.size(), before);
+TEST_F(SecondTickerTest, NothingIsGivenOnceStoppedOrGone) {
+    for (const bool destroy : {false, true}) {
+        given.clear();
+        Start();
+        RunUntil([&] { return !given.empty(); }, 2500);
+        ASSERT_FALSE(given.empty());
+        // The alarm goes off while the loop is blocked: it is still pending
+        // when the ticker stops or goes, and must go unanswered.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+        const std::size_t before = given.size();
+        if (destroy)
+            ticker.reset();
+        else
+            ticker->Stop();
+        RunUntil([] { return false; }, 1300);
+        EXPECT_EQ(given.size(), before) << (destroy ? "destroyed" : "stopped");
+        ticker.reset();
+    }
 }
 
-// The event loop held up across a second's start: the first place's timer
-// and the watcher's wake-up are both waiting when it runs again, and the
-// second is given once, not once for each.
-TEST_F(SecondTickerTest, ALoopHeldUpPastASecondsStartGetsThatSecondOnce) {
+// The ticker's own same-second guard: a wake that finds the second it gave
+// last (a timer come early, here a clock read 3 ms behind the timer's) gives
+// nothing, and the second comes when it turns. The tick's guard behind it
+// would hide a second given twice, so it is pinned here.
+TEST_F(SecondTickerTest, AWakeBeforeTheSecondTurnedGivesNothing) {
     Start();
     RunUntil([&] { return !given.empty(); }, 2500);
     ASSERT_FALSE(given.empty());
-    RunUntil([] { return SecondTicker::SystemWallClockUs() % 1'000'000 >= 850'000; }, 1500);
-    const std::int64_t heldUp = SecondOf(ShiftedClockUs()) + 1;
-    // Past the next second's first two watched places (168 and 335 ms).
-    while (SecondTicker::SystemWallClockUs() % 1'000'000 < 420'000 || SecondOf(ShiftedClockUs()) < heldUp)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    RunUntil([] { return false; }, 300);
+    const std::int64_t last = given.back().second;
+    gClockOffsetUs = -3'000;
+    RunUntil([&] { return given.back().second > last; }, 2500);
     ticker.reset();
-    int times = 0;
-    for (const Given& g : given) times += g.second == heldUp ? 1 : 0;
-    EXPECT_EQ(times, 1);
+    ASSERT_EQ(given.back().second, last + 1);
     ExpectEachSecondOnce(given);
 }

@@ -208,7 +208,10 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"KeepsByteOrderMark", "\xEF\xBB\xBF[S]\nk=1\n", {{"S", "k", "2"}}, "\xEF\xBB\xBF[S]\nk=2\n"},
         WriteCase{"KeyBeforeSectionsUntouched", "k=1\n[S]\n", {{"S", "k", "2"}}, "k=1\n[S]\nk=2\n"},
         WriteCase{"InOrder", std::nullopt, {{"A", "x", "1"}, {"B", "y", "2"}, {"A", "z", "3"}, {"A", "x", "4"}},
-                  "[A]\nx=4\nz=3\n\n[B]\ny=2\n"}),
+                  "[A]\nx=4\nz=3\n\n[B]\ny=2\n"},
+        WriteCase{"AddedKeysAreFoundByLaterWrites", "[S]\nk=1\n\n[T]\n",
+                  {{"S", "j", "2"}, {"s", "J", "3"}, {"U", "u", "4"}, {"S", "k", "5"}, {"u", "U", "6"}},
+                  "[S]\nk=5\nJ=3\n\n[T]\n\n[U]\nU=6\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ProfileWrite, ValuesReadBackAsWritten) {

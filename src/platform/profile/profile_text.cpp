@@ -37,92 +37,111 @@ std::string_view TrimProfileBlanks(std::string_view text) {
     return text;
 }
 
-bool SameProfileName(std::string_view a, std::string_view b) {
+std::size_t ProfileText::FoldedHash::operator()(std::string_view name) const {
+    std::size_t hash = 14695981039346656037u;  // FNV-1a
+    for (const char c : name) hash = (hash ^ static_cast<unsigned char>(LowerAscii(c))) * 1099511628211u;
+    return hash;
+}
+
+bool ProfileText::FoldedEqual::operator()(std::string_view a, std::string_view b) const {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
         if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
     return true;
 }
 
-ProfileText::ProfileText(std::string_view bytes) {
-    while (!bytes.empty()) {
-        const std::size_t newline = bytes.find('\n');
+ProfileText::ProfileText(std::string_view bytes) : read_(bytes), blocks_(1) {
+    std::string_view rest = read_;
+    while (!rest.empty()) {
+        const std::size_t newline = rest.find('\n');
+        Line line;
         if (newline == std::string_view::npos) {
-            lines_.push_back({std::string(bytes), ""});
-            break;
+            line.text = rest;
+            rest = {};
+        } else {
+            line.text = rest.substr(0, newline);
+            const bool crlf = !line.text.empty() && line.text.back() == '\r';
+            if (crlf) line.text.remove_suffix(1);
+            line.end = rest.substr(newline - (crlf ? 1 : 0), crlf ? 2 : 1);
+            rest.remove_prefix(newline + 1);
         }
-        std::string_view text = bytes.substr(0, newline);
-        const bool crlf = !text.empty() && text.back() == '\r';
-        if (crlf) text.remove_suffix(1);
-        lines_.push_back({std::string(text), crlf ? "\r\n" : "\n"});
-        bytes.remove_prefix(newline + 1);
+        if (const auto name = HeaderName(line.text)) {
+            blocks_.emplace_back();
+            firstSection_.emplace(*name, blocks_.size() - 1);
+        } else if (const auto keyLine = SplitKeyLine(line.text); keyLine && blocks_.size() > 1) {
+            // Keys before the first header belong to no section.
+            blocks_.back().firstKey.emplace(keyLine->key, blocks_.back().lines.size());
+        }
+        blocks_.back().lines.push_back(line);
     }
-}
-
-std::optional<ProfileText::Range> ProfileText::FindSection(std::string_view section) const {
-    section = TrimProfileBlanks(section);
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-        const auto name = HeaderName(lines_[i].text);
-        if (!name || !SameProfileName(*name, section)) continue;
-        std::size_t end = i + 1;
-        while (end < lines_.size() && !HeaderName(lines_[end].text)) ++end;
-        return Range{i, end};
-    }
-    return std::nullopt;
-}
-
-std::optional<std::size_t> ProfileText::FindKey(const Range& range, std::string_view key) const {
-    key = TrimProfileBlanks(key);
-    for (std::size_t i = range.header + 1; i < range.end; ++i) {
-        const auto line = SplitKeyLine(lines_[i].text);
-        if (line && SameProfileName(line->key, key)) return i;
-    }
-    return std::nullopt;
 }
 
 std::optional<std::string_view> ProfileText::Find(std::string_view section, std::string_view key) const {
-    const auto range = FindSection(section);
-    if (!range) return std::nullopt;
-    const auto at = FindKey(*range, key);
-    if (!at) return std::nullopt;
-    return SplitKeyLine(lines_[*at].text)->value;
+    const auto block = firstSection_.find(TrimProfileBlanks(section));
+    if (block == firstSection_.end()) return std::nullopt;
+    const Block& lines = blocks_[block->second];
+    const auto at = lines.firstKey.find(TrimProfileBlanks(key));
+    if (at == lines.firstKey.end()) return std::nullopt;
+    return SplitKeyLine(lines.lines[at->second].text)->value;
 }
 
 void ProfileText::Set(std::string_view section, std::string_view key, std::string_view value) {
     section = TrimProfileBlanks(section);
     key = TrimProfileBlanks(key);
-    std::string text = std::string(key) + "=" + std::string(value);
-    const auto range = FindSection(section);
-    if (!range) {
-        if (!lines_.empty() && !IsBlankLine(lines_.back().text)) InsertLine(lines_.size(), "");
-        InsertLine(lines_.size(), "[" + std::string(section) + "]");
-        InsertLine(lines_.size(), std::move(text));
-        return;
-    }
-    if (const auto at = FindKey(*range, key)) {
-        lines_[*at].text = std::move(text);
+    const std::string_view text = Keep(std::string(key) + "=" + std::string(value));
+    const auto found = firstSection_.find(section);
+    const std::size_t index = found != firstSection_.end() ? found->second : AddSection(section);
+    Block& block = blocks_[index];
+    if (const auto at = block.firstKey.find(key); at != block.firstKey.end()) {
+        block.lines[at->second].text = text;
         return;
     }
     // After the section's last non-blank line, so blank lines before the
-    // next section stay where they are.
-    std::size_t after = range->end - 1;
-    while (after > range->header && IsBlankLine(lines_[after].text)) --after;
-    InsertLine(after + 1, std::move(text));
+    // next section stay where they are; only blank lines move, so the
+    // indexed key lines keep their places.
+    std::size_t after = block.lines.size() - 1;
+    while (after > 0 && IsBlankLine(block.lines[after].text)) --after;
+    block.firstKey.emplace(SplitKeyLine(text)->key, after + 1);
+    InsertLine(index, after + 1, text);
 }
 
-// The new line ends like the line before it; that one gets a break if it had none.
-void ProfileText::InsertLine(std::size_t at, std::string text) {
-    std::string end = "\n";
-    if (at > 0) {
-        Line& before = lines_[at - 1];
-        if (before.end.empty()) before.end = "\n";
-        end = before.end;
+std::string_view ProfileText::Keep(std::string text) { return kept_.emplace_back(std::move(text)); }
+
+// At the end of the file, after a blank line.
+std::size_t ProfileText::AddSection(std::string_view section) {
+    for (std::size_t last = blocks_.size(); last-- > 0;) {
+        if (blocks_[last].lines.empty()) continue;
+        if (!IsBlankLine(blocks_[last].lines.back().text)) InsertLine(last, blocks_[last].lines.size(), "");
+        break;
     }
-    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), Line{std::move(text), std::move(end)});
+    blocks_.emplace_back();
+    const std::size_t index = blocks_.size() - 1;
+    const std::string_view header = Keep("[" + std::string(section) + "]");
+    firstSection_.emplace(*HeaderName(header), index);
+    InsertLine(index, 0, header);
+    return index;
+}
+
+void ProfileText::InsertLine(std::size_t block, std::size_t at, std::string_view text) {
+    Line* before = at > 0 ? &blocks_[block].lines[at - 1] : nullptr;
+    for (std::size_t earlier = block; before == nullptr && earlier-- > 0;)
+        if (!blocks_[earlier].lines.empty()) before = &blocks_[earlier].lines.back();
+    std::string_view end = "\n";
+    if (before != nullptr) {
+        if (before->end.empty()) before->end = "\n";
+        end = before->end;
+    }
+    std::vector<Line>& lines = blocks_[block].lines;
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), Line{text, end});
 }
 
 std::string ProfileText::Bytes() const {
+    std::size_t size = 0;
+    for (const Block& block : blocks_)
+        for (const Line& line : block.lines) size += line.text.size() + line.end.size();
     std::string bytes;
-    for (const Line& line : lines_) bytes += line.text + line.end;
+    bytes.reserve(size);
+    for (const Block& block : blocks_)
+        for (const Line& line : block.lines) bytes.append(line.text).append(line.end);
     return bytes;
 }

@@ -5,7 +5,7 @@
 
 namespace {
 constexpr std::int64_t kUsPerSecond = 1'000'000;
-constexpr std::int64_t kLeadUs = 2'000;
+constexpr std::int64_t kLeadUs = 1'000;
 }  // namespace
 
 TickPhase LockedPhaseFor(int periodMs) {
@@ -16,17 +16,10 @@ TickPhase LockedPhaseFor(int periodMs) {
     return {n, kLeadUs};
 }
 
-int MsToNextTick(const TickPhase& phase, std::int64_t nowUs, TickPlaces places) {
-    const std::int64_t n = phase.ticksPerSecond;
-    const std::int64_t second = nowUs - ((nowUs % kUsPerSecond) + kUsPerSecond) % kUsPerSecond;
-    const std::int64_t earliest = nowUs + kUsPerSecond / n / 8;
-    // Places in this second and the next two, in order; the first wanted one
-    // far enough ahead wins (the first places of a second lie a second apart).
-    for (std::int64_t k = 0; k < 3 * n; ++k) {
-        const bool first = k % n == 0;
-        if (first != (places == TickPlaces::First)) continue;
-        const std::int64_t place = second + phase.leadUs + k * kUsPerSecond / n;
-        if (place >= earliest) return static_cast<int>((place - nowUs + 999) / 1000);
-    }
-    return 1000;  // one tick a second has no other places
+std::int64_t SecondOfUs(std::int64_t us) {
+    return us >= 0 ? us / kUsPerSecond : -((-us + kUsPerSecond - 1) / kUsPerSecond);
+}
+
+std::int64_t FirstPlaceAfter(const TickPhase& phase, std::int64_t second) {
+    return (second + 1) * kUsPerSecond + phase.leadUs;
 }

@@ -1,7 +1,8 @@
 // The schedule of a window timer whose ticks are locked to the wall clock's
-// seconds: a whole number of ticks per second, the first a few milliseconds
-// after each second begins, so the tick that sees a new second draws it at
-// once instead of up to one period late.
+// seconds: of a period that divides a second closely, only the first tick of
+// each second is kept, a millisecond after the second begins, so that it
+// draws the new second at once instead of up to one period late. The other
+// ticks of a second would find the second unchanged and do nothing.
 #pragma once
 
 #include <cstdint>
@@ -15,13 +16,9 @@ struct TickPhase {
 // within 2 % of it (165 ms → 6 a second, 166.7 ms apart).
 TickPhase LockedPhaseFor(int periodMs);
 
-// Which of a second's places a waiter wakes for: the first of each second
-// (where a new second is expected), or the others.
-enum class TickPlaces { First, Others };
+// The second (since 1970) in which a wall-clock time in microseconds since
+// 1970 falls, before 1970 too.
+std::int64_t SecondOfUs(std::int64_t us);
 
-// Milliseconds from now (wall clock, microseconds since 1970) to the next of
-// the given places that lies at least an eighth of a spacing ahead, rounded up
-// so the tick never comes before its place. A tick that ran late still lands
-// on the schedule; timers that fire a little early never tick twice for one
-// place.
-int MsToNextTick(const TickPhase& phase, std::int64_t nowUs, TickPlaces places);
+// Where the tick for the second after `second` belongs, in microseconds since 1970.
+std::int64_t FirstPlaceAfter(const TickPhase& phase, std::int64_t second);

@@ -10,7 +10,7 @@ QtClock::QtClock(std::function<void()> flushDrawing) : flushDrawing_(std::move(f
 // The precise wall clock rather than time(), which reads the kernel's coarse
 // clock: that one turns to the new second up to a scheduler tick (4 ms, more
 // on a busy machine) late, and the window timer places the first tick of each
-// second just 2 ms after the second begins.
+// second just 1 ms after the second begins.
 std::time_t QtClock::Time() {
     return std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
 }

@@ -1,34 +1,36 @@
-// A window timer locked to the wall clock's seconds, built so that its ticks
-// cost next to nothing. The first place of each second, where a new second is
-// expected, is a timer of the event loop. The other places, whose ticks would
-// find the second unchanged and end at once, are read by a small thread that
-// wakes the event loop only when it sees a second the window has not been
-// given (the clock was set, or the loop was held up): a wake-up there costs a
-// fraction of one of the event loop.
+// A window timer locked to the wall clock's seconds, built so that an idle
+// clock wakes once a second and no more. One timer of the event loop is set
+// for the first place of the next second: the other places of a second,
+// whose ticks would find the second unchanged, are never woken for. A second
+// that came while the loop was held up (a blocking wait, a slow handler) is
+// given as soon as the loop runs again, since the overdue timer fires then;
+// and a clock set forward or back is heard of the moment it happens
+// (platform/timer/clock_set_notice.h), so the second it was set to is given
+// at once rather than at the place the timer was set for.
 #pragma once
 
 #include <QBasicTimer>
 #include <QObject>
-#include <atomic>
+#include <QSocketNotifier>
 #include <cstdint>
 #include <functional>
-#include <thread>
+#include <memory>
 
+#include "platform/timer/clock_set_notice.h"
 #include "platform/timer/tick_phase.h"
 
 class SecondTicker final : public QObject {
     Q_OBJECT
 
 public:
-    // Microseconds since 1970; called from two threads.
+    // Microseconds since 1970.
     using WallClockUs = std::int64_t (*)();
     static std::int64_t SystemWallClockUs();
 
     // onNewSecond runs on the creating thread's event loop, once for each
-    // second that a place of the schedule sees first.
+    // second that a wake-up sees first.
     SecondTicker(TickPhase phase, std::function<void()> onNewSecond, WallClockUs nowUs = SystemWallClockUs,
                  QObject* parent = nullptr);
-    ~SecondTicker() override;
     SecondTicker(const SecondTicker&) = delete;
     SecondTicker& operator=(const SecondTicker&) = delete;
 
@@ -38,23 +40,20 @@ public:
     void Stop();
 
 protected:
-    bool event(QEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
 
 private:
-    void ArmFirstPlace();
-    void StartWatcher();
-    void WatchOtherPlaces();
-    // Runs the window's tick when the second is one it has not been given.
-    void Offer();
+    void ClockSet();
+    // Gives the second the clock shows if it is a new one, and sets the timer
+    // for the second after the one given last.
+    void Wake();
 
     const TickPhase phase_;
     const std::function<void()> onNewSecond_;
     const WallClockUs nowUs_;
-    QBasicTimer firstPlace_;
-    std::atomic<std::int64_t> secondGiven_{INT64_MIN};
-    std::atomic<bool> queued_{false};
+    QBasicTimer place_;
+    ClockSetNotice setNotice_;
+    std::unique_ptr<QSocketNotifier> setWatch_;  // none where the system gives no notice
+    std::int64_t secondGiven_ = 0;
     bool stopped_ = false;
-    int stopFd_ = -1;
-    std::thread watcher_;
 };
