@@ -13,5 +13,9 @@ work=$(in_memory zentil-fuzz-corpus)
 config=$(in_memory zentil-fuzz)
 trap 'rm -rf "$work" "$config"' EXIT
 export XDG_CONFIG_HOME=$config
+# Recording where each block was allocated costs a tenth of every execution
+# and finds nothing: the fuzzer run on a saved crash-* input alone gives the
+# full report, allocation and free stacks included.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-malloc_context_size=0}
 "$fuzzer" -max_total_time="$seconds" -max_len=8192 -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
     -dict="$here/settings.dict" "$@" "$work" "$here/corpus"

@@ -1,9 +1,19 @@
 #include "platform/profile/profile_text.h"
 
+#include <array>
+
 namespace {
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
-char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+// Names are hashed and matched a byte at a time at every lookup and every
+// line read: a table lookup per byte instead of two comparisons and a branch.
+constexpr auto kLowerAscii = [] {
+    std::array<unsigned char, 256> lower{};
+    for (int c = 0; c < 256; ++c) lower[c] = static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return lower;
+}();
+
+unsigned char LowerAscii(char c) { return kLowerAscii[static_cast<unsigned char>(c)]; }
 
 // The name of a "[name]" line; text after ']' is ignored. A '[' line without
 // ']' is no header.
@@ -39,7 +49,7 @@ std::string_view TrimProfileBlanks(std::string_view text) {
 
 std::size_t ProfileText::FoldedHash::operator()(std::string_view name) const {
     std::size_t hash = 14695981039346656037u;  // FNV-1a
-    for (const char c : name) hash = (hash ^ static_cast<unsigned char>(LowerAscii(c))) * 1099511628211u;
+    for (const char c : name) hash = (hash ^ LowerAscii(c)) * 1099511628211u;
     return hash;
 }
 

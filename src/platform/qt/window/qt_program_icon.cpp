@@ -1,18 +1,21 @@
 #include "platform/qt/window/qt_program_icon.h"
 
-#include <QImageReader>
 #include <QPixmap>
 
+#include "platform/qt/window/program_icon_pixels.h"
+
 QImage ProgramIconImage(int size) {
-    // Told it is PNG and not to guess, the reader uses Qt's own PNG code
-    // instead of loading every image-format plugin installed to ask each one.
-    QImageReader reader(QStringLiteral(":/zentil/zentil-%1.png").arg(size), "png");
-    reader.setAutoDetectImageFormat(false);
-    return reader.read();
+    // The pixels are built into the program: decoding a PNG at start-up would
+    // map and run the PNG reader, which costs memory for as long as the clock runs.
+    for (const ProgramIconPixels& icon : kProgramIconPixels)
+        if (icon.size == size)
+            return QImage(reinterpret_cast<const uchar*>(icon.argb), size, size, size * 4, QImage::Format_ARGB32);
+    return {};
 }
 
 QIcon ProgramIcon() {
     QIcon icon;
-    for (const int size : {16, 32, 48}) icon.addPixmap(QPixmap::fromImage(ProgramIconImage(size)));
+    for (const ProgramIconPixels& pixels : kProgramIconPixels)
+        icon.addPixmap(QPixmap::fromImage(ProgramIconImage(pixels.size)));
     return icon;
 }

@@ -1,4 +1,4 @@
-// The program's icon, from the PNG images built into the program.
+// The program's icon, from its pixels built into the program.
 #pragma once
 
 #include <QIcon>
