@@ -8,7 +8,7 @@ namespace {
 // not starve a loop, little enough that a stop is heard at once.
 constexpr pa_usec_t kBufferedUsec = 100 * 1000;
 
-pa_sample_spec SpecOf(const WaveSound& sound) {
+pa_sample_spec SampleFormatOf(const WaveSound& sound) {
     return {sound.bits == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE, static_cast<uint32_t>(sound.rate),
             static_cast<uint8_t>(sound.channels)};
 }
@@ -75,8 +75,8 @@ void PulseOutput::OnContextState() {
 }
 
 void PulseOutput::StartStream() {
-    const pa_sample_spec spec = SpecOf(feed_->Sound());
-    stream_ = pa_stream_new(context_, "Sound", &spec, nullptr);
+    const pa_sample_spec format = SampleFormatOf(feed_->Sound());
+    stream_ = pa_stream_new(context_, "Sound", &format, nullptr);
     if (!stream_) {
         feed_.reset();
         return;
@@ -86,7 +86,7 @@ void PulseOutput::StartStream() {
         stream_, [](pa_stream* s, void* self) { static_cast<PulseOutput*>(self)->OnStreamState(s); }, this);
     pa_stream_set_write_callback(
         stream_, [](pa_stream* s, size_t, void* self) { static_cast<PulseOutput*>(self)->Feed(s); }, this);
-    const auto buffered = static_cast<uint32_t>(pa_usec_to_bytes(kBufferedUsec, &spec));
+    const auto buffered = static_cast<uint32_t>(pa_usec_to_bytes(kBufferedUsec, &format));
     const pa_buffer_attr attr{static_cast<uint32_t>(-1), buffered, static_cast<uint32_t>(-1), static_cast<uint32_t>(-1),
                               static_cast<uint32_t>(-1)};
     if (pa_stream_connect_playback(stream_, nullptr, &attr, PA_STREAM_NOFLAGS, nullptr, nullptr) < 0) {
