@@ -283,6 +283,38 @@ TEST_F(QtClockWindow, ATimerLockedToTheSecondsCanBeKilledByItsOwnMessage) {
     EXPECT_TRUE(ticker.isNull());
 }
 
+TEST_F(QtClockWindow, ATicksDrawingIsShownBeforeItsTickEnds) {
+    // One repaint at the end of the tick, and nothing posted for a later pass
+    // of the event loop, which would wake the idle clock twice a second.
+    struct UpdateCounter final : QObject {
+        int seen = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            seen += event->type() == QEvent::UpdateRequest;
+            return false;
+        }
+    } updates;
+    bool ticked = false;
+    gOnTimer = [&] {
+        if (ticked) return;
+        ticked = true;
+        std::unique_ptr<Surface> surface = window->GetDC();
+        surface->SelectBrush({false, 0x0000ff});
+        surface->Ellipse(2, 2, 12, 12);
+        // Nothing is shown while the tick still draws.
+        EXPECT_EQ(updates.seen, 0);
+    };
+    window->installEventFilter(&updates);
+    ASSERT_TRUE(window->SetTimer(1, 165));
+    QElapsedTimer clock;
+    clock.start();
+    while (!ticked && clock.elapsed() < 3000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    window->KillTimer(1);
+    ASSERT_TRUE(ticked);
+    EXPECT_EQ(updates.seen, 1);
+    QCoreApplication::sendPostedEvents(window, QEvent::UpdateRequest);
+    EXPECT_EQ(updates.seen, 1);
+}
+
 TEST_F(QtClockWindow, TheSizingFrameAnswersTheHitTestAtTheEdges) {
     window->MoveWindow(100, 100, 85, 120);
     const auto hit = [&](int x, int y) { return window->DefWindowProc(WM_NCHITTEST, 0, MakeLParam(100 + x, 100 + y)); };

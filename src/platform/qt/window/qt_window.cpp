@@ -334,9 +334,13 @@ std::unique_ptr<Surface> QtWindow::GetDC() {
     // repaints only the areas drawn on.
     return std::make_unique<QtSurface>(image_, devicePixelRatioF(), [this](const QRect& imagePixels) {
         const qreal ratio = devicePixelRatioF();
-        update(QRectF(imagePixels.x() / ratio, imagePixels.y() / ratio, imagePixels.width() / ratio,
-                      imagePixels.height() / ratio)
-                   .toAlignedRect());
+        const QRect area = QRectF(imagePixels.x() / ratio, imagePixels.y() / ratio, imagePixels.width() / ratio,
+                                  imagePixels.height() / ratio)
+                               .toAlignedRect();
+        if (ticking_ > 0)
+            undrawn_ += area;
+        else
+            update(area);
         if (tick_trace::Enabled()) secondToTrace_ = TheClock().Time();
     });
 }
@@ -350,9 +354,18 @@ bool QtWindow::SetTimer(int id, int periodMs) {
         timer.free.start(periodMs, Qt::PreciseTimer, this);
         return timer.free.isActive();
     }
-    timer.locked = std::make_unique<SecondTicker>(
-        phase, [this, id] { SendMessage(WM_TIMER, static_cast<WPARAM>(id), 0); }, SecondTicker::SystemWallClockUs, this);
+    timer.locked =
+        std::make_unique<SecondTicker>(phase, [this, id] { Tick(id); }, SecondTicker::SystemWallClockUs, this);
     return timer.locked->IsActive();
+}
+
+void QtWindow::Tick(int id) {
+    ++ticking_;
+    SendMessage(WM_TIMER, static_cast<WPARAM>(id), 0);
+    --ticking_;
+    // Also at the end of a tick nested in a box that another tick opened:
+    // the box's loop shows the seconds as they come.
+    if (!undrawn_.isEmpty()) repaint(std::exchange(undrawn_, {}));
 }
 
 void QtWindow::WindowTimer::Stop() {
@@ -386,6 +399,7 @@ void QtWindow::paintEvent(QPaintEvent* event) {
         invalid_ = false;
         SendMessage(WM_PAINT, 0, 0);
     }
+    undrawn_ -= event->region();
     // Between the repaint's begin and end the backing store's device is the
     // image Qt shows: the picture goes straight in when the formats match.
     QBackingStore* store = backingStore();

@@ -7,6 +7,7 @@
 #include <QBasicTimer>
 #include <QImage>
 #include <QPoint>
+#include <QRegion>
 #include <QSize>
 #include <QWidget>
 #include <ctime>
@@ -91,6 +92,8 @@ private:
     // The hit-test result at a screen point, as the procedure answers it
     // for a mouse event with these buttons down.
     LRESULT HitTest(QPoint global, Qt::MouseButtons buttons);
+    // Sends a locked timer's tick and shows what it drew.
+    void Tick(int id);
 
     WndProc proc_;
     QImage image_;  // client size × device-pixel ratio
@@ -124,4 +127,9 @@ private:
     };
     std::map<int, WindowTimer> timers_;
     std::time_t secondToTrace_ = -1;  // drawn by a tick, not yet shown
+    // What ticks drew that is not on the screen yet. A tick shows it with one
+    // repaint as it ends, rather than posting an update: that would wake the
+    // event loop a second time for every second.
+    int ticking_ = 0;
+    QRegion undrawn_;
 };
