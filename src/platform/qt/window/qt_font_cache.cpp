@@ -46,7 +46,7 @@ ResolvedFont Resolve(const QString& face, int pixelSize, bool bold, bool italic,
     font.setItalic(italic);
     QString printable;
     for (char16_t c = 0x21; c < 0x7f; ++c) printable += QChar(c);
-    return {font, QFontMetrics(font).tightBoundingRect(printable)};
+    return {font, QFontMetrics(font).tightBoundingRect(printable), std::make_shared<FontGlyphs>(font)};
 }
 
 std::map<Key, ResolvedFont>& Cache() {

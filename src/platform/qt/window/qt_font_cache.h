@@ -4,7 +4,9 @@
 
 #include <QFont>
 #include <QRect>
+#include <memory>
 
+#include "platform/qt/window/qt_glyph_line.h"
 #include "platform/types.h"
 
 struct ResolvedFont {
@@ -14,6 +16,7 @@ struct ResolvedFont {
     // height: the fallbacks for the usual faces have line heights of 1.4 em,
     // whose opaque background would reach far out of a text band into the face.
     QRect ink;
+    std::shared_ptr<FontGlyphs> glyphs;  // the font's glyphs, for lines Qt need not lay out
 };
 
 // pixelSize in image pixels. The face is drawn with the family fontconfig

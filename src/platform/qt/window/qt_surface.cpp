@@ -2,15 +2,18 @@
 
 #include <QGuiApplication>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QPen>
 #include <QString>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 #include <algorithm>
 #include <vector>
 
 #include "platform/qt/window/qt_font_cache.h"
+#include "platform/qt/window/qt_glyph_line.h"
 
 namespace {
 
@@ -159,37 +162,60 @@ int QtSurface::TextTop(const QRect& band, int inkHeight, unsigned format) {
 
 void QtSurface::DrawText(std::string_view text, const Rect& logical, unsigned format) {
     const ResolvedFont& font = FontFor(font_, FontPixels(font_));
-    QString string = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    QRect band = ToImage(logical);
-    QFontMetrics metrics(font.font);
-    int width = metrics.horizontalAdvance(string);
+    const QString string = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const std::optional<GlyphLine> laid = font.glyphs->Lay(string);
+    const QRect band = ToImage(logical);
+    int width = 0;
+    QRect ownInk;
+    if (laid) {
+        width = laid->Advance();
+        ownInk = laid->Ink();
+    } else {
+        const QFontMetrics metrics(font.font);
+        width = metrics.horizontalAdvance(string);
+        ownInk = metrics.tightBoundingRect(string);
+    }
     // The box holds the ink of any ASCII text and of this text, so a new line
     // covers the one before it.
-    QRect ownInk = metrics.tightBoundingRect(string);
-    QRect ink = font.ink | ownInk;
-    int x = (format & DT_CENTER) ? band.x() + (band.width() - width) / 2 : band.x();
-    int y = TextTop(band, ink.height(), format);
-    int boxLeft = x + std::min(0, ownInk.left());
-    int boxRight = x + std::max(width, ownInk.isEmpty() ? 0 : ownInk.right() + 1);
+    const QRect ink = font.ink | ownInk;
+    const int x = (format & DT_CENTER) ? band.x() + (band.width() - width) / 2 : band.x();
+    const int y = TextTop(band, ink.height(), format);
+    const int boxLeft = x + std::min(0, ownInk.left());
+    const int boxRight = x + std::max(width, ownInk.isEmpty() ? 0 : ownInk.right() + 1);
+    const QRect box(boxLeft, y, boxRight - boxLeft, ink.height());
+    const QPoint baselineStart(x, y - ink.top());
+    const QRect clip = (format & DT_NOCLIP) ? image_.rect() : band & image_.rect();
 
-    QPainter painter;
-    Begin(painter);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    if (!(format & DT_NOCLIP)) painter.setClipRect(band);
-    if (bkMode_ == BkMode::Opaque) painter.fillRect(QRect(boxLeft, y, boxRight - boxLeft, ink.height()), ToQColor(bkColor_));
-    painter.setFont(font.font);
-    painter.setPen(ToQColor(textColor_));
-    painter.drawText(QPoint(x, y - ink.top()), string);
-    QRect changed = QRect(boxLeft, y, boxRight - boxLeft, ink.height()) | ownInk.translated(x, y - ink.top());
-    Drawn(format & DT_NOCLIP ? changed : changed & band, false);
+    if (laid) {
+        if (bkMode_ == BkMode::Opaque) Fill(box & clip, bkColor_);
+        laid->Draw(image_, baselineStart, ToQColor(textColor_).rgb(), clip);
+    } else {
+        QPainter painter;
+        Begin(painter);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        if (!(format & DT_NOCLIP)) painter.setClipRect(band);
+        if (bkMode_ == BkMode::Opaque) painter.fillRect(box, ToQColor(bkColor_));
+        painter.setFont(font.font);
+        painter.setPen(ToQColor(textColor_));
+        painter.drawText(baselineStart, string);
+    }
+    const QRect changed = box | ownInk.translated(baselineStart);
+    Drawn(changed & clip, false);
 }
 
 void QtSurface::EraseTextLine(const Rect& logical, unsigned format) {
     const ResolvedFont& font = FontFor(font_, FontPixels(font_));
     const QRect rows(0, TextTop(ToImage(logical), font.ink.height(), format), image_.width(), font.ink.height());
-    QPainter painter;
-    Begin(painter);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    painter.fillRect(rows, ToQColor(bkColor_));
+    Fill(rows & image_.rect(), bkColor_);
     Drawn(rows, false);
+}
+
+void QtSurface::Fill(const QRect& imagePixels, COLORREF color) {
+    // Straight into the rows: an opaque fill is the same pixels as a
+    // painter's, without starting one.
+    const QRgb pixel = ToQColor(color).rgb();
+    for (int y = imagePixels.top(); y <= imagePixels.bottom(); ++y) {
+        QRgb* row = reinterpret_cast<QRgb*>(image_.scanLine(y));
+        std::fill(row + imagePixels.left(), row + imagePixels.right() + 1, pixel);
+    }
 }

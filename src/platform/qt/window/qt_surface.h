@@ -59,6 +59,8 @@ private:
     QPen QtPen() const;
     // Reports a changed area, grown by the pen's reach beyond its outline.
     void Drawn(const QRect& imagePixels, bool withPen) const;
+    // Fills image pixels (inside the image) with an opaque colour.
+    void Fill(const QRect& imagePixels, COLORREF color);
     // The pixel size of a font record's character height in the current mapping.
     int FontPixels(const LogFont& font) const;
     // The top row of a text box inkHeight tall in the band, as the format places it.
