@@ -249,14 +249,15 @@ window_geometry() {
 # Waits for process PID, a child of this shell, to end (up to SECONDS,
 # default 10) and sets EXIT_CODE to its exit code, or to "timeout". Not in a
 # $(...): only this shell can collect its child's exit code. Then waits until
-# the window manager has let go of its windows (see wm_let_go).
+# the window manager has let go of its windows (see wm_let_go), up to 30 s:
+# on a machine loaded by the parallel tests openbox once took more than 10.
 wait_for_exit() {
     local pid=$1 seconds=${2:-10}
     EXIT_CODE=timeout
     if wait_until "$seconds" is_gone "$pid"; then
         wait "$pid" 2>/dev/null
         EXIT_CODE=$?
-        wait_until 10 wm_let_go || fail "the window manager still manages the windows of an ended process"
+        wait_until 30 wm_let_go || fail "the window manager still manages the windows of an ended process"
     fi
 }
 

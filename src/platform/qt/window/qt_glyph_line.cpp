@@ -11,9 +11,12 @@ namespace {
 
 constexpr QRgb kPaper = 0xffffffff, kInk = 0xff000000;
 
+// The pixel column where Qt puts a glyph whose pen position is x.
+int GlyphColumn(qreal x) { return static_cast<int>(std::floor(x)); }
+
 // The pixels set, relative to origin: false when any pixel is neither paper
 // nor ink (an antialiased or coloured glyph, which a single colour cannot
-// repeat).
+// repeat), or when the ink reaches the image's edge (it may go on beyond).
 bool InkOf(const QImage& drawn, QPoint origin, RasterGlyph& glyph) {
     QRect bounds;
     for (int y = 0; y < drawn.height(); ++y) {
@@ -24,6 +27,7 @@ bool InkOf(const QImage& drawn, QPoint origin, RasterGlyph& glyph) {
             bounds |= QRect(x, y, 1, 1);
         }
     }
+    if (!bounds.isEmpty() && !drawn.rect().adjusted(1, 1, -1, -1).contains(bounds)) return false;
     glyph.ink = bounds.translated(-origin);
     glyph.set.assign(static_cast<std::size_t>(bounds.width()) * bounds.height(), 0);
     for (int y = 0; y < bounds.height(); ++y) {
@@ -47,15 +51,14 @@ void Put(const RasterGlyph& glyph, QImage& image, QPoint baselineStart, QRgb col
 
 }  // namespace
 
-int GlyphColumn(qreal x) { return static_cast<int>(std::floor(x)); }
-
 void GlyphLine::Draw(QImage& image, QPoint baselineStart, QRgb color, const QRect& clip) const {
     for (const Placed& placed : placed_) Put(*placed.glyph, image, baselineStart + QPoint(placed.x, 0), color, clip);
 }
 
 FontGlyphs::FontGlyphs(const QFont& font)
-    // Room for any overhang and for the tallest ascent and descent.
-    : font_(font), margin_(2 * std::max(1, font.pixelSize())), pairs_(kCount * kCount, 0) {}
+    // An em of room around the pen: ASCII glyphs that reach further (a few
+    // decorative faces) touch the image's edge and are left to Qt.
+    : font_(font), margin_(std::max(1, font.pixelSize())), pairs_(kCount * kCount, 0) {}
 
 QImage FontGlyphs::Drawn(const QString& text, qreal fraction) const {
     QImage image(QFontMetrics(font_).horizontalAdvance(text) + 2 * margin_, 2 * margin_, QImage::Format_RGB32);

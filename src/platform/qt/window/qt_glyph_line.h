@@ -30,9 +30,6 @@ struct RasterGlyph {
     std::vector<std::uint8_t> set;  // ink.width() × ink.height(), row by row
 };
 
-// The pixel column where Qt puts a glyph whose pen position is x.
-int GlyphColumn(qreal x);
-
 // One line laid out from a font's glyphs.
 class GlyphLine {
 public:
