@@ -50,6 +50,13 @@ fail() {
 pass() { echo "ok: $* ($((SECONDS - started)) s)"; }
 # show LOG: the end of a log, for a failure.
 show() { echo "--- last lines of $1:" >&2; tail -n 40 "$1" >&2; }
+# show_failed_tests LOG: which tests of ctest's runs failed, and what each
+# printed, since the log's end shows only the last of its runs.
+show_failed_tests() {
+  echo "--- failed tests in $1:" >&2
+  grep -E '\*\*\*(Failed|Timeout|Exception)|^FAIL' "$1" >&2 || true
+  awk '/\*\*\*(Failed|Timeout|Exception)/ { out = 40 } out-- > 0' "$1" >&2
+}
 
 cleanup() {
   local root pid
@@ -168,7 +175,8 @@ pass "./run installed what it needs, built the clock and mapped its window"
 stop_clock "$clock"
 pass "the clock ended with 0 on SIGTERM"
 
-in_root "$newcomer" './test' >"$logs/test.log" 2>&1 || { show "$logs/test.log"; fail "./test"; }
+in_root "$newcomer" './test' >"$logs/test.log" 2>&1 ||
+  { show_failed_tests "$logs/test.log"; show "$logs/test.log"; fail "./test"; }
 pass "./test: $(grep -E 'tests passed' "$logs/test.log" | paste -sd ';' -)"
 
 in_root "$newcomer" 'scripts/build-deb.sh && apt-get -o DPkg::Lock::Timeout=600 install -y ./build-deb/zentil_*.deb' \

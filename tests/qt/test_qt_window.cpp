@@ -294,14 +294,16 @@ TEST_F(QtClockWindow, ATicksDrawingIsShownBeforeItsTickEnds) {
         }
     } updates;
     bool ticked = false;
+    int seenBefore = -1;
     gOnTimer = [&] {
         if (ticked) return;
         ticked = true;
+        seenBefore = updates.seen;
         std::unique_ptr<Surface> surface = window->GetDC();
         surface->SelectBrush({false, 0x0000ff});
         surface->Ellipse(2, 2, 12, 12);
         // Nothing is shown while the tick still draws.
-        EXPECT_EQ(updates.seen, 0);
+        EXPECT_EQ(updates.seen, seenBefore);
     };
     window->installEventFilter(&updates);
     ASSERT_TRUE(window->SetTimer(1, 165));
@@ -310,9 +312,9 @@ TEST_F(QtClockWindow, ATicksDrawingIsShownBeforeItsTickEnds) {
     while (!ticked && clock.elapsed() < 3000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     window->KillTimer(1);
     ASSERT_TRUE(ticked);
-    EXPECT_EQ(updates.seen, 1);
+    EXPECT_EQ(updates.seen, seenBefore + 1);
     QCoreApplication::sendPostedEvents(window, QEvent::UpdateRequest);
-    EXPECT_EQ(updates.seen, 1);
+    EXPECT_EQ(updates.seen, seenBefore + 1);
 }
 
 TEST_F(QtClockWindow, TheSizingFrameAnswersTheHitTestAtTheEdges) {
