@@ -46,16 +46,17 @@ held_up() {
 }
 has_box() { [[ -n "$(window_of "$CLOCK_PID" "$1")" ]]; }
 no_box() { ! has_box "$1"; }
-# rings_within_a_second CAPTION WHAT: the box follows RESUMED within a
-# second and its sound plays; then the box is closed and the sound stops.
-# The sound is asked for before the box opens, but the sound layer takes a
-# while to make a stream (seconds for the first sound, which loads the audio
-# module), as it does for an alarm on time: it is given 3 s.
+# rings_within_a_second CAPTION WHAT [LIMIT]: the box follows RESUMED within
+# LIMIT seconds (one unless given) and its sound plays; then the box is closed
+# and the sound stops. The sound is asked for before the box opens, but the
+# sound layer takes a while to make a stream (seconds for the first sound,
+# which loads the audio module), as it does for an alarm on time: it is
+# given 3 s.
 rings_within_a_second() {
-    local box delay
+    local box delay limit=${3:-1.0}
     wait_until 3 has_box "$1" || fail "$2: no box \"$1\""
     delay=$(since "$RESUMED")
-    within 0 1.0 "$delay" || fail "$2: the box came $delay s after the resume"
+    within 0 "$limit" "$delay" || fail "$2: the box came $delay s after the resume (limit $limit s)"
     wait_until 3 playing || fail "$2: no sound within 3 s"
     pass "$2: the box \"$1\" $delay s after the resume, the sound stream $(since "$RESUMED") s after"
     box=$(window_of "$CLOCK_PID" "$1")
@@ -96,7 +97,11 @@ set_clock 07:59:40
 sleep 1
 set_clock 08:00:20
 RESUMED=$(now)
-rings_within_a_second 'Zentil - Alarm\(1\)  08:00' "the clock set forward over the alarm"
+# A faked clock's setting gives the kernel's notice no word: the clock sees
+# it at its next tick, the next whole second (the faked clock keeps the real
+# one's fraction), and the box must follow that tick within half a second.
+limit=$(awk -v t="$RESUMED" 'BEGIN { printf "%.2f", (int(t) + 1 - t) + 0.5 }')
+rings_within_a_second 'Zentil - Alarm\(1\)  08:00' "the clock set forward over the alarm" "$limit"
 
 # Set back within the minute it rang in: no second ring.
 set_clock 08:00:05
