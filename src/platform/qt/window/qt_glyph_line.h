@@ -17,7 +17,6 @@
 #include <QString>
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -25,8 +24,8 @@
 // antialiasing); usable when it sets whole pixels only.
 struct RasterGlyph {
     bool usable = false;
-    qreal advance = 0;  // in 64ths of a pixel, as Qt's font engine gives it
-    QRect ink;                        // relative to the start of the baseline
+    qreal advance = 0;               // pixels, a whole number of 64ths, as Qt's font engine gives it
+    QRect ink;                       // relative to the start of the baseline
     std::vector<std::uint8_t> set;  // ink.width() × ink.height(), row by row
 };
 
