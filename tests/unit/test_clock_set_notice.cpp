@@ -1,6 +1,7 @@
 // The notice of a setting of the wall clock keeps quiet while nobody sets the
-// clock, also after a notice was taken. (Setting the machine's clock to see
-// it speak is not done in a test: it would disturb every other program.)
+// clock, also after a notice was taken. That it speaks at a setting is shown
+// in a virtual machine of its own (tests/vm), where setting the clock
+// disturbs no other program.
 #include <gtest/gtest.h>
 #include <poll.h>
 
