@@ -1,9 +1,10 @@
-# The wall clock really set, forward and back, under the second ticker: in a
-# virtual machine of the test's own (Debian's cloud kernel under qemu's
-# software emulation), whose first and only process is clock_set_probe, so
-# the machine that runs the tests keeps its clock. A faked clock cannot show
-# this: the faking library never sets the kernel's clock, so the kernel's
-# notice of a setting is seen only here.
+# The wall clock really set, forward and back, and the machine really
+# suspended, under the second ticker: in a virtual machine of the test's own
+# (Debian's cloud kernel under qemu's software emulation), whose first and
+# only process is clock_set_probe, so the machine that runs the tests keeps
+# its clock and stays awake. A faked clock cannot show this: the faking
+# library never sets the kernel's clock, so the kernel's notice of a setting
+# is seen only here.
 #
 #   test_clock_set_in_vm.sh path/to/clock_set_probe
 set -uo pipefail
@@ -53,7 +54,7 @@ qemu_pid=
 
 # The console's lines without the firmware's terminal controls.
 tr -d '\r' < "$work/console" | sed -E $'s/\x1b(\\[[0-9;?]*[A-Za-z]|c)//g' > "$work/lines"
-grep -a -E '^(an hour|PASS|FAIL)' "$work/lines"
+grep -a -E '^(an hour|a suspend|PASS|FAIL)' "$work/lines"
 grep -a -q -x 'PASS' "$work/lines" && exit 0
 echo "--- the virtual machine's console:" >&2
 tail -n 40 "$work/lines" >&2

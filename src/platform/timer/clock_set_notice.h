@@ -1,6 +1,7 @@
 // A file descriptor that becomes readable the moment the system's wall clock
-// is set, forward or back (Linux: a CLOCK_REALTIME timerfd armed with
-// TFD_TIMER_CANCEL_ON_SET, which a setting cancels). An event loop that
+// is set, forward or back, and when the system resumes from suspend (Linux:
+// a CLOCK_REALTIME timerfd armed with TFD_TIMER_CANCEL_ON_SET, which either
+// cancels). An event loop that
 // watches it sleeps until its next timer and still hears of a setting at
 // once, with no wake-up in between. A clock faked by a preloaded library
 // (libfaketime) is never set this way: its jumps show only when the clock is
