@@ -73,6 +73,8 @@ TABLES = {
         ("radio button", "Day: 01", "Day", set(), None),
         ("radio button", "Sun", "Week", set(), None),
         ("text", "Constant:", "", set(), None),
+        ("text", "Order: Separater between 1 and 2", "", set(), None),
+        ("text", "Order: Separater between 2 and 3", "", set(), None),
     ],
     "FONT": [
         ("text", "Face Name", "", set(), None),

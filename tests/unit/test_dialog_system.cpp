@@ -4,6 +4,9 @@
 
 #include <climits>
 #include <cstring>
+#include <map>
+#include <string>
+#include <utility>
 
 #include "platform/dialog/dialog.h"
 #include "platform/dialog/dialog_navigation.h"
@@ -190,6 +193,23 @@ TEST(DialogNavigation, EveryControlHasAnAccessibleName) {
     }
 }
 
+// A screen reader says a control's name and its role, so no two controls of
+// one kind may share a name ("Face Name" is both the edit box and its list).
+// An up-down control shares its buddy's name: the two are one field.
+TEST(DialogNavigation, NoTwoControlsOfOneKindShareAName) {
+    for (const DialogTemplate* t : AllDialogTemplates()) {
+        std::map<std::pair<ControlKind, std::string>, int> named;
+        for (std::size_t i = 0; i < t->controls.size(); ++i) {
+            const ControlTemplate& control = t->controls[i];
+            if (!CanTakeFocus(control.kind) || control.kind == ControlKind::UpDown) continue;
+            const auto [first, fresh] =
+                named.emplace(std::make_pair(control.kind, AccessibleName(*t, static_cast<int>(i))), control.id);
+            EXPECT_TRUE(fresh) << t->caption << ": " << control.id << " and " << first->second << " are both \""
+                               << first->first.second << "\"";
+        }
+    }
+}
+
 TEST(DialogNavigation, AnAccessibleNameTellsTheGroupWhereACaptionRepeats) {
     const struct {
         const DialogTemplate& dialog;
@@ -217,7 +237,8 @@ TEST(DialogNavigation, AnAccessibleNameTellsTheGroupWhereACaptionRepeats) {
         {kDateDialog, 1144, "2: Year"},
         {kDateDialog, 1137, "Day: 1"},
         {kDateDialog, 1131, "Jan"},
-        {kDateDialog, 1133, "Order: Separater"},  // "Sepa" above the field, "rater" below
+        {kDateDialog, 1133, "Order: Separater between 1 and 2"},  // "Sepa" above, "rater" below; twice
+        {kDateDialog, 1152, "Order: Separater between 2 and 3"},
         {kColorDialog, 1066, "Red"},
         {kColorDialog, 1122, "Green value"},  // a value box after its bar
         {kFontDialog, 1081, "Size"},

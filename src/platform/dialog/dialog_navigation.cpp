@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "platform/dialog/up_down.h"
 
@@ -177,6 +178,38 @@ bool CountsForRepeats(const ControlTemplate& control) {
     return CanTakeFocus(control.kind) && control.kind != ControlKind::UpDown;
 }
 
+// The own name, with its group's caption where another control's own name is the same.
+std::string GroupedName(const DialogTemplate& dialog, int index) {
+    const ControlTemplate& control = dialog.controls[index];
+    const OwnName own = OwnNameOf(dialog, index);
+    if (!CountsForRepeats(control)) return own.text;
+    bool repeated = false;
+    for (int i = 0; i < Count(dialog) && !repeated; ++i)
+        repeated = i != index && CountsForRepeats(dialog.controls[i]) && OwnNameOf(dialog, i).text == own.text;
+    if (!repeated) return own.text;
+    // The group past the box the own name came from.
+    const std::vector<int> boxes = BoxesHolding(dialog, control.units);
+    const auto source = std::find(boxes.begin(), boxes.end(), own.fromBox);
+    const auto group = source == boxes.end() ? boxes.begin() : source + 1;
+    return group == boxes.end() ? own.text : BoxCaption(dialog, *group) + ": " + own.text;
+}
+
+// The captioned group boxes level with rect that stand nearest on its left
+// and on its right (-1 where there is none): a field between two of them
+// joins what they hold.
+std::pair<int, int> BoxesBeside(const DialogTemplate& dialog, const Rect& rect) {
+    int left = -1;
+    int right = -1;
+    for (int i = 0; i < Count(dialog); ++i) {
+        const Rect& box = dialog.controls[i].units;
+        const bool level = box.top < rect.bottom && rect.top < box.bottom;
+        if (!IsBox(dialog.controls[i]) || !level || BoxCaption(dialog, i).empty()) continue;
+        if (box.right <= rect.left && (left < 0 || box.right > dialog.controls[left].units.right)) left = i;
+        if (box.left >= rect.right && (right < 0 || box.left < dialog.controls[right].units.left)) right = i;
+    }
+    return {left, right};
+}
+
 }  // namespace
 
 std::string AccessibleName(const DialogTemplate& dialog, int index) {
@@ -194,17 +227,18 @@ std::string AccessibleName(const DialogTemplate& dialog, int index) {
             if (first >= 0 && first <= index) return AccessibleName(dialog, named);
         }
     }
-    const OwnName own = OwnNameOf(dialog, index);
-    if (!CountsForRepeats(control)) return own.text;
-    bool repeated = false;
-    for (int i = 0; i < Count(dialog) && !repeated; ++i)
-        repeated = i != index && CountsForRepeats(dialog.controls[i]) && OwnNameOf(dialog, i).text == own.text;
-    if (!repeated) return own.text;
-    // The group past the box the own name came from.
-    const std::vector<int> boxes = BoxesHolding(dialog, control.units);
-    const auto source = std::find(boxes.begin(), boxes.end(), own.fromBox);
-    const auto group = source == boxes.end() ? boxes.begin() : source + 1;
-    return group == boxes.end() ? own.text : BoxCaption(dialog, *group) + ": " + own.text;
+    std::string name = GroupedName(dialog, index);
+    if (!CountsForRepeats(control)) return name;
+    // A screen reader says the role too, so only a twin of the same kind is confused with it.
+    bool twin = false;
+    for (int i = 0; i < Count(dialog) && !twin; ++i) {
+        const ControlTemplate& other = dialog.controls[i];
+        twin = i != index && other.kind == control.kind && CountsForRepeats(other) && GroupedName(dialog, i) == name;
+    }
+    if (!twin) return name;
+    const auto [left, right] = BoxesBeside(dialog, control.units);
+    if (left >= 0 && right >= 0) name += " between " + BoxCaption(dialog, left) + " and " + BoxCaption(dialog, right);
+    return name;
 }
 
 int RadioGroupBox(const DialogTemplate& dialog, int index) {

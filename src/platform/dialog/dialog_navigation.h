@@ -53,8 +53,11 @@ bool IsRadioKind(ControlKind kind);
 // holds it. A focusable control whose own name another focusable control of
 // the dialog also has is named after its group as well, "Digital Clock:
 // Sec": the caption of the innermost group box that holds it, past the box
-// its own name came from. A group box without a caption is captioned by the
-// control on its top edge, a radio button standing as the frame's title.
+// its own name came from. Where a control of the same kind still has the
+// same name, the captioned group boxes level with it on either side say
+// where it stands, "Order: Separater between 1 and 2". A group box without a
+// caption is captioned by the control on its top edge, a radio button
+// standing as the frame's title.
 // A label that names the control after it has that control's name, so that
 // a screen reader reading the control by its label hears the group too. An
 // indicator is named by the text its procedure gives it (SetItemText); until
