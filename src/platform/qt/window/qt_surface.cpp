@@ -14,6 +14,7 @@
 
 #include "platform/qt/window/qt_font_cache.h"
 #include "platform/qt/window/qt_glyph_line.h"
+#include "platform/qt/window/qt_inverted_line.h"
 
 namespace {
 
@@ -100,10 +101,12 @@ void QtSurface::Drawn(const QRect& imagePixels, bool withPen) const {
 void QtSurface::MoveTo(int x, int y) { current_ = {x, y}; }
 
 void QtSurface::LineTo(int x, int y) {
-    QPainter painter;
-    Begin(painter);
     const QPoint from = ToImage(current_), to = ToImage(Point{x, y});
-    painter.drawLine(from, to);
+    if (rop_ != RasterOp::Not || !InvertLine(image_, from, to, QtPen())) {
+        QPainter painter;
+        Begin(painter);
+        painter.drawLine(from, to);
+    }
     Drawn(QRect(from, to).normalized(), true);
     current_ = {x, y};
 }
