@@ -7,24 +7,14 @@
 #include <QPainter>
 #include <QPen>
 #include <QPoint>
-#include <QRgb>
 #include <cmath>
 #include <numbers>
 
 #include "platform/qt/window/qt_inverted_line.h"
 #include "qt/gui_app.h"
+#include "qt/noise_image.h"
 
 namespace {
-
-// A background no two neighbours of which are alike, so that a pixel
-// inverted twice, or once too often, shows.
-QImage Patterned(QSize size) {
-    QImage image(size, QImage::Format_RGB32);
-    for (int y = 0; y < size.height(); ++y)
-        for (int x = 0; x < size.width(); ++x)
-            image.setPixel(x, y, qRgb((x * 37 + y * 11) & 0xff, (x * 5 + y * 71) & 0xff, (x ^ y) * 13 & 0xff));
-    return image;
-}
 
 QPen ClockPen(int width) {
     QPen pen(Qt::black);
@@ -58,7 +48,7 @@ TEST(InvertedLine, ChangesWhatThePainterChangesForEveryHandOfEveryFace) {
         {{1000, 1400}, {500, 700}, 470}, {{1000, 1400}, {333, 917}, 301}, {{40, 40}, {20, 20}, 3},
     };
     for (const auto& face : faces) {
-        const QImage background = Patterned(face.image);
+        const QImage background = Noise(face.image.width(), face.image.height());
         for (const int width : {0, 2, 3, 5, 8})
             for (int second = 0; second < 60; ++second) {
                 const double angle = second * std::numbers::pi / 30;
@@ -80,7 +70,7 @@ TEST(InvertedLine, ChangesWhatThePainterChangesForEveryHandOfEveryFace) {
 
 TEST(InvertedLine, LeavesToThePainterWhatItCannotRepeat) {
     EnsureGuiApp();
-    const QImage background = Patterned({85, 120});
+    const QImage background = Noise(85, 120);
     const struct {
         const char* what;
         QPoint from, to;

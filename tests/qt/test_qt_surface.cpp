@@ -8,21 +8,13 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
-#include <random>
 
 #include "gui_app.h"
+#include "noise_image.h"
 #include "platform/qt/window/qt_surface.h"
 #include "print_qt_types.h"
 
 namespace {
-
-QImage Noise(int w, int h) {
-    QImage image(w, h, QImage::Format_RGB32);
-    std::mt19937 random(7);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) image.setPixel(x, y, 0xff000000u | (random() & 0xffffffu));
-    return image;
-}
 
 QImage Filled(int w, int h, QRgb color) {
     QImage image(w, h, QImage::Format_RGB32);

@@ -178,15 +178,21 @@ bool CountsForRepeats(const ControlTemplate& control) {
     return CanTakeFocus(control.kind) && control.kind != ControlKind::UpDown;
 }
 
+// Whether another control that counts for repeats is like the one at index.
+template <typename Alike>
+bool AnotherIs(const DialogTemplate& dialog, int index, Alike alike) {
+    for (int i = 0; i < Count(dialog); ++i)
+        if (i != index && CountsForRepeats(dialog.controls[i]) && alike(i)) return true;
+    return false;
+}
+
 // The own name, with its group's caption where another control's own name is the same.
 std::string GroupedName(const DialogTemplate& dialog, int index) {
     const ControlTemplate& control = dialog.controls[index];
     const OwnName own = OwnNameOf(dialog, index);
-    if (!CountsForRepeats(control)) return own.text;
-    bool repeated = false;
-    for (int i = 0; i < Count(dialog) && !repeated; ++i)
-        repeated = i != index && CountsForRepeats(dialog.controls[i]) && OwnNameOf(dialog, i).text == own.text;
-    if (!repeated) return own.text;
+    if (!CountsForRepeats(control) ||
+        !AnotherIs(dialog, index, [&](int i) { return OwnNameOf(dialog, i).text == own.text; }))
+        return own.text;
     // The group past the box the own name came from.
     const std::vector<int> boxes = BoxesHolding(dialog, control.units);
     const auto source = std::find(boxes.begin(), boxes.end(), own.fromBox);
@@ -230,11 +236,9 @@ std::string AccessibleName(const DialogTemplate& dialog, int index) {
     std::string name = GroupedName(dialog, index);
     if (!CountsForRepeats(control)) return name;
     // A screen reader says the role too, so only a twin of the same kind is confused with it.
-    bool twin = false;
-    for (int i = 0; i < Count(dialog) && !twin; ++i) {
-        const ControlTemplate& other = dialog.controls[i];
-        twin = i != index && other.kind == control.kind && CountsForRepeats(other) && GroupedName(dialog, i) == name;
-    }
+    const bool twin = AnotherIs(dialog, index, [&](int i) {
+        return dialog.controls[i].kind == control.kind && GroupedName(dialog, i) == name;
+    });
     if (!twin) return name;
     const auto [left, right] = BoxesBeside(dialog, control.units);
     if (left >= 0 && right >= 0) name += " between " + BoxCaption(dialog, left) + " and " + BoxCaption(dialog, right);
