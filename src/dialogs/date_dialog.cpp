@@ -61,10 +61,10 @@ void OnInit(Dialog& dialog) {
 
 // Read whether or not the era fields are enabled.
 void ApplyTextFields(Dialog& dialog) {
-    GetDlgItemText(dialog, IDC_SEPARATER12, Settings.szDateSeparater12);
-    GetDlgItemText(dialog, IDC_SEPARATER23, Settings.szDateSeparater23);
+    StoreDlgItemText(dialog, IDC_SEPARATER12, Settings.szDateSeparater12);
+    StoreDlgItemText(dialog, IDC_SEPARATER23, Settings.szDateSeparater23);
     Settings.nDateYearDiff = GetDlgItemInt(dialog, IDC_CONSTANT, true);
-    GetDlgItemText(dialog, IDC_INITIAL, Settings.szDateYearInitialLetter);
+    StoreDlgItemText(dialog, IDC_INITIAL, Settings.szDateYearInitialLetter);
 }
 
 void OnCommand(Dialog& dialog, WPARAM command) {

@@ -112,7 +112,7 @@ void Apply(Dialog& dialog) {
     const std::int64_t size = DecimalFieldValue(dialog.GetItemText(IDC_SIZE).c_str());
     f.lfHeight = static_cast<std::int32_t>(std::clamp<std::int64_t>(-size, INT_MIN, INT_MAX));
     // A longer name than the record holds is cut, never inside a character.
-    GetDlgItemText(dialog, IDC_FACE_NAME, f.lfFaceName);
+    StoreDlgItemText(dialog, IDC_FACE_NAME, f.lfFaceName);
     f.lfWeight = dialog.IsItemChecked(IDC_BOLD) ? kBold : kNormal;
     f.lfItalic = dialog.IsItemChecked(IDC_ITALIC) ? 1 : 0;
     RepaintClock(dialog);

@@ -81,11 +81,11 @@ void OnCommand(Dialog& dialog, WPARAM command) {
     case IDC_ALARM_BROWSE: BrowseWaveFile(dialog, IDC_ALARM_FILE, EditedAlarm().szAlarmFile); break;
     case IDC_ALARM_TEST: TestWaveFile(dialog, IDC_ALARM_FILE, EditedAlarm().szAlarmFile); break;
     case IDOK:
-        if (CommitAlarmEdits(dialog)) dialog.EndDialog(0);
+        if (CommitAlarmEdits(dialog)) EndSoundDialog(dialog);
         break;
     case IDCANCEL:
         EditedAlarm() = savedAlarm;
-        dialog.EndDialog(0);
+        EndSoundDialog(dialog);
         break;
     default: break;
     }
@@ -141,7 +141,7 @@ bool CommitAlarmEdits(Dialog& dialog) {
     alarm.nAlarmHour = twelveHour && dialog.IsItemChecked(IDC_ALARM_PM) ? hour + 12 : hour;
     alarm.nAlarmMin = minute;
     for (int day = 0; day < 7; ++day) AlarmWeekday(alarm, day) = dialog.IsItemChecked(IDC_ALARM_SUNDAY + day) ? 1 : 0;
-    GetDlgItemText(dialog, IDC_ALARM_FILE, alarm.szAlarmFile);
-    GetDlgItemText(dialog, IDC_ALARM_MESSAGE, alarm.szAlarmMessage);
+    StoreDlgItemText(dialog, IDC_ALARM_FILE, alarm.szAlarmFile);
+    StoreDlgItemText(dialog, IDC_ALARM_MESSAGE, alarm.szAlarmMessage);
     return true;
 }

@@ -26,10 +26,10 @@ void OnInit(Dialog& dialog) {
 // Any number is stored as typed, 4294967295 as -1: the stroke step does
 // not divide by the interval + 1 when that is 0.
 void OnOk(Dialog& dialog) {
-    GetDlgItemText(dialog, IDC_SIGNAL00_FILE, Settings.szSignal00File);
-    GetDlgItemText(dialog, IDC_SIGNAL30_FILE, Settings.szSignal30File);
+    StoreDlgItemText(dialog, IDC_SIGNAL00_FILE, Settings.szSignal00File);
+    StoreDlgItemText(dialog, IDC_SIGNAL30_FILE, Settings.szSignal30File);
     Settings.nSignal00Interval = GetDlgItemInt(dialog, IDC_SIGNAL00_INTERVAL, false);
-    dialog.EndDialog(0);
+    EndSoundDialog(dialog);
 }
 
 void OnCommand(Dialog& dialog, WPARAM command) {
@@ -47,7 +47,7 @@ void OnCommand(Dialog& dialog, WPARAM command) {
     case IDOK: OnOk(dialog); break;
     case IDCANCEL:
         saved.Restore();
-        dialog.EndDialog(0);
+        EndSoundDialog(dialog);
         break;
     default: break;
     }

@@ -62,7 +62,7 @@ void Stop(Dialog& dialog) {
 
 void Close(Dialog& dialog) {
     openDialog = nullptr;
-    dialog.EndDialog(0);
+    EndSoundDialog(dialog);
 }
 
 void OnCommand(Dialog& dialog, WPARAM command) {
@@ -132,6 +132,6 @@ void LoadTimerEdits(Dialog& dialog) {
 void StoreTimerEdits(Dialog& dialog) {
     TimerSlot& timer = ShownTimer();
     timer.nTimerMin = GetDlgItemInt(dialog, IDC_TIMER_MIN, false);
-    GetDlgItemText(dialog, IDC_TIMER_FILE, timer.szTimerFile);
-    GetDlgItemText(dialog, IDC_TIMER_MESSAGE, timer.szTimerMessage);
+    StoreDlgItemText(dialog, IDC_TIMER_FILE, timer.szTimerFile);
+    StoreDlgItemText(dialog, IDC_TIMER_MESSAGE, timer.szTimerMessage);
 }

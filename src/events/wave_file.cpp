@@ -40,7 +40,21 @@ void BrowseWaveFile(Dialog& dialog, int box, WaveFileName& setting) {
     SetDlgItemText(dialog, box, setting);
 }
 
+namespace {
+// The dialog whose Test started the latest sound, and that sound's count.
+const Dialog* testingDialog = nullptr;
+unsigned long testSound = 0;
+}  // namespace
+
 void TestWaveFile(Dialog& dialog, int box, WaveFileName& setting) {
-    GetDlgItemText(dialog, box, setting);
+    StoreDlgItemText(dialog, box, setting);
     TheSound().PlaySound(FieldText(setting), SoundMode::Once);
+    testingDialog = &dialog;
+    testSound = TheSound().SoundsStarted();
+}
+
+void EndSoundDialog(Dialog& dialog) {
+    if (testingDialog == &dialog && TheSound().SoundsStarted() == testSound) TheSound().StopSound();
+    if (testingDialog == &dialog) testingDialog = nullptr;
+    dialog.EndDialog(0);
 }

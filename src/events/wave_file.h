@@ -20,3 +20,8 @@ void BrowseWaveFile(Dialog& dialog, int box, WaveFileName& setting);
 // Test: the box into the setting, then the setting's file played once; it
 // replaces any sound playing, a ringing alarm's loop too.
 void TestWaveFile(Dialog& dialog, int box, WaveFileName& setting);
+// Ends a dialog with sound file boxes (OK, CANCEL, Esc, the close box): the
+// sound its Test started ends with it, unless another sound has replaced it
+// since (an alarm ringing behind the dialog goes on). A long file would
+// otherwise play on with nothing left on the screen to stop it.
+void EndSoundDialog(Dialog& dialog);

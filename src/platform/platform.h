@@ -30,6 +30,9 @@ public:
     // Starts the file and returns at once; a new sound replaces the one playing.
     virtual void PlaySound(const std::string& file, SoundMode mode) = 0;
     virtual void StopSound() = 0;
+    // How many PlaySound calls there have been: a caller that noted it after
+    // its own call knows whether its sound is still the latest.
+    virtual unsigned long SoundsStarted() const = 0;
 };
 
 struct MenuItem {

@@ -18,7 +18,7 @@
 namespace {
 struct Log {
     std::mutex mutex;
-    std::vector<std::string> calls;  // "make", "play PATH loop", "stop", "gone"
+    std::vector<std::string> calls;  // "make", "find NAME", "play PATH loop", "stop", "gone"
     std::vector<QThread*> threads;   // the thread of each call
     std::function<void()> onError;   // the player's error report
     void Add(std::string call) {
@@ -36,9 +36,9 @@ struct RecordedPlayer : AudioPlayer {
     explicit RecordedPlayer(Log& log) : log_(log) {}
     ~RecordedPlayer() override { log_.Add("gone"); }
     // A file named bad.wav fails at once, as a player reports it.
-    void Play(const QString& path, bool loop) override {
-        log_.Add("play " + path.toStdString() + (loop ? " loop" : " once"));
-        if (path.endsWith("bad.wav")) log_.onError();
+    void Play(const std::string& path, bool loop) override {
+        log_.Add("play " + path + (loop ? " loop" : " once"));
+        if (path.ends_with("bad.wav")) log_.onError();
     }
     void Stop() override { log_.Add("stop"); }
     Log& log_;
@@ -53,6 +53,11 @@ struct SoundThread : ::testing::Test {
             log.Add("make");
             log.onError = std::move(onError);
             return std::make_unique<RecordedPlayer>(log);
+        },
+        // Names in /sounds are found there; any other is found nowhere.
+        [this](const std::string& name) {
+            log.Add("find " + name);
+            return name.starts_with("/") ? name : name.ends_with("gone.wav") ? std::string() : "/sounds/" + name;
         },
         [this] { ++errors; });
 
@@ -74,11 +79,12 @@ TEST_F(SoundThread, RequestsAreCarriedOutOnItsThreadWhileTheGuiThreadIsBlocked) 
     player->Stop();
     player->Play("/b.wav", false);
     // The GUI thread runs no event loop here, as in the flash's Sleep.
-    ASSERT_TRUE(BlockUntil(4));
-    EXPECT_EQ(log.Calls(), (std::vector<std::string>{"make", "play /a.wav loop", "stop", "play /b.wav once"}));
+    ASSERT_TRUE(BlockUntil(6));
+    EXPECT_EQ(log.Calls(), (std::vector<std::string>{"make", "find /a.wav", "play /a.wav loop", "stop", "find /b.wav",
+                                                     "play /b.wav once"}));
     player.reset();
     EXPECT_EQ(log.Calls().back(), "gone");
-    ASSERT_EQ(log.threads.size(), 5u);
+    ASSERT_EQ(log.threads.size(), 7u);
     for (QThread* thread : log.threads) {
         EXPECT_NE(thread, core.app.thread());
         EXPECT_EQ(thread, log.threads.front());  // made, fed and destroyed on one thread
@@ -89,12 +95,26 @@ TEST_F(SoundThread, EveryRequestIsCarriedOutBeforeThePlayerGoes) {
     player->Play("/a.wav", true);
     player->Stop();
     player.reset();  // at once, before the thread has necessarily started
-    EXPECT_EQ(log.Calls(), (std::vector<std::string>{"make", "play /a.wav loop", "stop", "gone"}));
+    EXPECT_EQ(log.Calls(), (std::vector<std::string>{"make", "find /a.wav", "play /a.wav loop", "stop", "gone"}));
+}
+
+// The name is looked up on the sound thread (a file system that hangs holds
+// that thread, never the clock's), in bytes as they are: a name that is not
+// UTF-8 reaches the player unchanged.
+TEST_F(SoundThread, NamesAreLookedUpOnItsThreadByteForByte) {
+    const std::string name = "bad\xff\xfename.wav";
+    player->Play(name, true);
+    player->Play("gone.wav", false);
+    ASSERT_TRUE(BlockUntil(4));
+    EXPECT_EQ(log.Calls(), (std::vector<std::string>{"make", "find " + name, "play /sounds/" + name + " loop", "find gone.wav"}));
+    for (QThread* thread : log.threads) EXPECT_NE(thread, core.app.thread());
+    RunEvents(50);
+    EXPECT_EQ(errors, 1);  // found nowhere: reported as the player's error, and the beep plays
 }
 
 TEST_F(SoundThread, ErrorsReachTheGuiThreadOnlyForTheLatestRequest) {
     player->Play("/bad.wav", true);
-    ASSERT_TRUE(BlockUntil(2));
+    ASSERT_TRUE(BlockUntil(3));
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_EQ(errors, 0);  // delivered through the GUI thread's loop, never from the worker
     RunEvents(50);
@@ -103,7 +123,7 @@ TEST_F(SoundThread, ErrorsReachTheGuiThreadOnlyForTheLatestRequest) {
     // Failed, but replaced before the GUI thread saw the report: dropped.
     player->Play("/bad.wav", true);
     player->Play("/good.wav", true);
-    ASSERT_TRUE(BlockUntil(4));
+    ASSERT_TRUE(BlockUntil(7));
     RunEvents(50);
     EXPECT_EQ(errors, 1);
 }
@@ -115,7 +135,7 @@ TEST(SoundThreadWithoutPlayer, IsSilent) {
         SoundThreadPlayer player([&](std::function<void()>) {
             ++made;
             return std::unique_ptr<AudioPlayer>();
-        }, [] {});
+        }, [](const std::string& name) { return name; }, [] {});
         player.Play("/a.wav", true);
         player.Stop();
     }

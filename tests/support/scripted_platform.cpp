@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 void ScriptedClock::Sleep(int milliseconds) {
     if (onSleep) onSleep(milliseconds);
 }
@@ -11,6 +13,10 @@ void ScriptedSound::PlaySound(const std::string& file, SoundMode mode) {
 }
 
 void ScriptedSound::StopSound() { calls.push_back({Call::Stop, {}, SoundMode::Once, clock ? clock->now : 0}); }
+
+unsigned long ScriptedSound::SoundsStarted() const {
+    return static_cast<unsigned long>(std::count_if(calls.begin(), calls.end(), [](const Call& c) { return c.kind == Call::Play; }));
+}
 
 bool ScriptedSound::Playing() const { return !calls.empty() && calls.back().kind == Call::Play; }
 

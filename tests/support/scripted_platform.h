@@ -38,6 +38,7 @@ public:
 
     void PlaySound(const std::string& file, SoundMode mode) override;
     void StopSound() override;
+    unsigned long SoundsStarted() const override;
     // What plays now, going by the calls (a Once sound counts as playing until the next call).
     bool Playing() const;
 };

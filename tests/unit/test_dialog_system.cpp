@@ -105,6 +105,40 @@ TEST(DialogItems, TextCutToTheFieldNeverInsideACharacter) {
     EXPECT_EQ(dlg.GetItemText(1055), "abcd");
 }
 
+// A box shows each byte that begins no valid UTF-8 character as U+FFFD and
+// keeps the rest; the settings field keeps its own bytes while the box shows
+// them, whatever a person does not edit.
+TEST(DialogItems, BytesThatAreNotUtf8AreShownReplacedAndKeptUntilEdited) {
+    struct Case {
+        const char* what;
+        std::string bytes, shown;
+    };
+    const std::string r = "\uFFFD";
+    const Case cases[] = {
+        {"plain", "Pi.wav", "Pi.wav"},
+        {"valid two, three and four bytes", "\xC3\xA9\xE6\x97\xA5\xF0\x9F\x94\x94", "\xC3\xA9\xE6\x97\xA5\xF0\x9F\x94\x94"},
+        {"Latin-1", "caf\xE9.wav", "caf" + r + ".wav"},
+        {"a stray continuation byte", "a\x80" "b", "a" + r + "b"},
+        {"an overlong slash", "\xC0\xAF", r + r},
+        {"a surrogate", "\xED\xA0\x80", r + r + r},
+        {"beyond U+10FFFF", "\xF4\x90\x80\x80", r + r + r + r},
+        {"cut short at the end", "ab\xE6\x97", "ab" + r + r},
+    };
+    ScriptedDialog dlg(kTimerDialog, nullptr, Inert);
+    for (const Case& c : cases) {
+        EXPECT_EQ(ShownUtf8(c.bytes), c.shown) << c.what;
+        char field[256] = {};
+        std::memcpy(field, c.bytes.data(), c.bytes.size());
+        SetDlgItemText(dlg, 1000, field);
+        EXPECT_EQ(dlg.GetItemText(1000), c.shown) << c.what;
+        StoreDlgItemText(dlg, 1000, field);
+        EXPECT_EQ(std::string(field), c.bytes) << c.what << ": not edited, kept";
+        dlg.SetItemText(1000, c.shown + "x");
+        StoreDlgItemText(dlg, 1000, field);
+        EXPECT_EQ(std::string(field), c.shown + "x") << c.what << ": edited, stored";
+    }
+}
+
 TEST(DialogUnits, PositionAndSizeFollowTheDialogFont) {
     // 10-point IPAPGothic at 96 dpi: base units 8 x 14.
     const DialogBaseUnits gothic = BaseUnitsFromFont(8 * 52 - 7, 14);

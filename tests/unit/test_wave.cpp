@@ -1,5 +1,5 @@
 // The player is only ever handed files that pass IsPlayableWave and plays
-// what ReadWaveFile gives: a damaged or foreign file must be refused here,
+// what WaveFile reads: a damaged or foreign file must be refused here,
 // so that the beep sounds in its place.
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/sound/wave.h"
@@ -105,12 +106,20 @@ TEST(Wave, PlaysPcmOf8Or16BitsMonoOrStereoAtCommonRatesAndNothingElse) {
     for (const Case& c : cases) EXPECT_EQ(Playable(c.bytes), c.playable) << c.what;
 }
 
+// The data as a player reads it, in pieces of a few bytes.
+std::string ReadAllData(const WaveFile& file) {
+    std::string data;
+    unsigned char piece[3];
+    for (std::size_t got; (got = file.Read(data.size(), piece, sizeof piece)) > 0;) data.append(piece, piece + got);
+    return data;
+}
+
 TEST(Wave, ReadingGivesTheSamplesOfWholeFrames) {
     struct Case {
         const char* what;
         std::string chunks;
         int channels, rate, bits;
-        std::string samples;  // nullopt when empty
+        std::string samples;  // "" when the file is refused
     };
     const std::string four = "\x01\x02\x03\x04";
     const Case cases[] = {
@@ -121,6 +130,7 @@ TEST(Wave, ReadingGivesTheSamplesOfWholeFrames) {
         {"a chunk after the data", Fmt(1, 1, 16000, 16) + Chunk("data", four) + Chunk("LIST", "abcd"), 1, 16000, 16, four},
         {"an odd byte after the last frame", Fmt(1, 2, 48000, 16) + Chunk("data", four + "\x05"), 2, 48000, 16, four},
         {"data longer than the file", Fmt(1, 1, 16000, 16) + "data" + Le32(1000) + four, 1, 16000, 16, four},
+        {"2 GiB claimed, four bytes held", Fmt(1, 1, 16000, 16) + "data" + Le32(0x80000000u) + four, 1, 16000, 16, four},
         {"less than one frame", Fmt(1, 2, 48000, 16) + Chunk("data", "\x01\x02\x03"), 2, 48000, 16, ""},
         {"not playable", Fmt(3, 2, 44100, 32) + Chunk("data", four + four), 0, 0, 0, ""},
     };
@@ -129,19 +139,37 @@ TEST(Wave, ReadingGivesTheSamplesOfWholeFrames) {
         const std::string path = dir.path + "/sound.wav";
         const WaveBytes bytes = Riff("WAVE", c.chunks);
         std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-        const std::optional<WaveSound> sound = ReadWaveFile(path);
+        const std::optional<WaveFile> file = WaveFile::Open(path);
         if (c.samples.empty()) {
-            EXPECT_FALSE(sound.has_value()) << c.what;
+            EXPECT_FALSE(file.has_value()) << c.what;
             continue;
         }
-        ASSERT_TRUE(sound.has_value()) << c.what;
-        EXPECT_EQ(sound->channels, c.channels) << c.what;
-        EXPECT_EQ(sound->rate, c.rate) << c.what;
-        EXPECT_EQ(sound->bits, c.bits) << c.what;
-        EXPECT_EQ(std::string(sound->samples.begin(), sound->samples.end()), c.samples) << c.what;
+        ASSERT_TRUE(file.has_value()) << c.what;
+        EXPECT_EQ(file->Format().channels, c.channels) << c.what;
+        EXPECT_EQ(file->Format().rate, c.rate) << c.what;
+        EXPECT_EQ(file->Format().bits, c.bits) << c.what;
+        EXPECT_EQ(file->DataBytes(), c.samples.size()) << c.what;
+        EXPECT_EQ(ReadAllData(*file), c.samples) << c.what;
     }
-    EXPECT_FALSE(ReadWaveFile("/nonexistent/Pi.wav").has_value());
-    EXPECT_FALSE(ReadWaveFile("/").has_value());
+}
+
+TEST(Wave, OnlyARegularFileOpensAndAFifoDoesNotWait) {
+    TestFolder dir;
+    const std::string fifo = dir.path + "/fifo.wav";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& path : {std::string("/nonexistent/Pi.wav"), std::string("/"), fifo})
+        EXPECT_FALSE(WaveFile::Open(path).has_value()) << path;
+}
+
+TEST(Wave, AFileCutWhileItPlaysEndsWhereItNowEnds) {
+    TestFolder dir;
+    const std::string path = dir.path + "/sound.wav";
+    const WaveBytes bytes = Riff("WAVE", Fmt(1, 1, 16000, 16) + Chunk("data", std::string(400, 'x')));
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    const std::optional<WaveFile> file = WaveFile::Open(path);
+    ASSERT_TRUE(file.has_value());
+    ASSERT_EQ(::truncate(path.c_str(), static_cast<off_t>(bytes.size() - 300)), 0);
+    EXPECT_EQ(ReadAllData(*file), std::string(100, 'x'));
 }
 
 TEST(Wave, FilesOnDiskAreCheckedTheSameWay) {

@@ -29,8 +29,46 @@ void GetDlgItemText(const Dialog& dialog, int id, char* field, std::size_t size)
     field[cut.size()] = '\0';
 }
 
+namespace {
+// The length of the UTF-8 character at the front of text, 0 when none begins
+// there (a stray continuation byte, an overlong form, a surrogate, beyond
+// U+10FFFF, cut short).
+std::size_t Utf8CharLength(std::string_view text) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned lead = byte(0);
+    if (lead < 0x80) return 1;
+    const std::size_t length = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3 : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
+    if (length == 0 || text.size() < length) return 0;
+    for (std::size_t i = 1; i < length; ++i)
+        if ((byte(i) & 0xC0) != 0x80) return 0;
+    const unsigned second = byte(1);
+    if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second > 0x9F) || (lead == 0xF0 && second < 0x90) ||
+        (lead == 0xF4 && second > 0x8F))
+        return 0;
+    return length;
+}
+
+std::string_view TextOfField(const char* field, std::size_t size) { return {field, strnlen(field, size)}; }
+}  // namespace
+
+std::string ShownUtf8(std::string_view bytes) {
+    std::string shown;
+    shown.reserve(bytes.size());
+    while (!bytes.empty()) {
+        const std::size_t length = Utf8CharLength(bytes);
+        shown.append(length ? bytes.substr(0, length) : std::string_view("\xEF\xBF\xBD"));
+        bytes.remove_prefix(length ? length : 1);
+    }
+    return shown;
+}
+
+void StoreDlgItemText(const Dialog& dialog, int id, char* field, std::size_t size) {
+    if (size == 0 || dialog.GetItemText(id) == ShownUtf8(TextOfField(field, size))) return;
+    GetDlgItemText(dialog, id, field, size);
+}
+
 void SetDlgItemText(Dialog& dialog, int id, const char* field, std::size_t size) {
-    dialog.SetItemText(id, std::string_view(field, strnlen(field, size)));
+    dialog.SetItemText(id, ShownUtf8(TextOfField(field, size)));
 }
 
 void SetDlgItemInt(Dialog& dialog, int id, std::int32_t value, bool isSigned) {

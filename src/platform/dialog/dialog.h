@@ -76,6 +76,17 @@ template <std::size_t N>
 void GetDlgItemText(const Dialog& dialog, int id, char (&field)[N]) {
     GetDlgItemText(dialog, id, field, N);
 }
+// A settings field into a text box and back. The box shows bytes that are
+// not UTF-8 as U+FFFD (ShownUtf8); StoreDlgItemText leaves the field as it
+// is while the box still shows the field's own text, so such a name (from an
+// old archive, a removable medium) goes back byte for byte unless the person
+// edits it. Otherwise it stores as GetDlgItemText does.
+std::string ShownUtf8(std::string_view bytes);
+void StoreDlgItemText(const Dialog& dialog, int id, char* field, std::size_t size);
+template <std::size_t N>
+void StoreDlgItemText(const Dialog& dialog, int id, char (&field)[N]) {
+    StoreDlgItemText(dialog, id, field, N);
+}
 // A settings text field into an item, read no further than the field even
 // if it lost its terminating NUL.
 void SetDlgItemText(Dialog& dialog, int id, const char* field, std::size_t size);

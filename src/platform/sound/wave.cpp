@@ -3,17 +3,20 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
+#include <cerrno>
 #include <iterator>
-#include <memory>
 #include <numbers>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 constexpr int kRate = 16000;
 // Enough of a file to find its format and data chunks behind the usual
 // extra chunks (LIST, fact, bext).
 constexpr std::size_t kHeadBytes = 64 * 1024;
-constexpr std::size_t kMaxDataBytes = 64 * 1024 * 1024;
 
 std::uint32_t Le32(const unsigned char* p) {
     return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
@@ -24,7 +27,7 @@ bool Tag(const unsigned char* p, const char* tag) { return std::equal(p, p + 4, 
 // A data chunk ends the search: where it starts, how long it says it is,
 // and the format found before it.
 struct WaveLayout {
-    WaveSound format;  // without samples
+    WaveFormat format;
     std::size_t dataAt = 0;
     std::uint32_t dataBytes = 0;
 };
@@ -34,7 +37,7 @@ constexpr std::uint16_t kPcm = 1, kExtensible = 0xfffe;
 
 // The format chunk, when it is one the sound layer plays. An extensible
 // format is PCM when its sub-format GUID starts with the PCM tag.
-std::optional<WaveSound> PlayableFormat(const unsigned char* fmt, std::uint32_t size) {
+std::optional<WaveFormat> PlayableFormat(const unsigned char* fmt, std::uint32_t size) {
     if (size < 16) return std::nullopt;
     const unsigned format = Le16(fmt), channels = Le16(fmt + 2), bits = Le16(fmt + 14);
     const std::uint32_t rate = Le32(fmt + 4);
@@ -42,12 +45,12 @@ std::optional<WaveSound> PlayableFormat(const unsigned char* fmt, std::uint32_t 
     if (!pcm || (bits != 8 && bits != 16) || (channels != 1 && channels != 2) ||
         std::find(std::begin(kCommonRates), std::end(kCommonRates), rate) == std::end(kCommonRates))
         return std::nullopt;
-    return WaveSound{static_cast<int>(channels), static_cast<int>(rate), static_cast<int>(bits), {}};
+    return WaveFormat{static_cast<int>(channels), static_cast<int>(rate), static_cast<int>(bits)};
 }
 
 std::optional<WaveLayout> FindLayout(const unsigned char* data, std::size_t size) {
     if (size < 12 || !Tag(data, "RIFF") || !Tag(data + 8, "WAVE")) return std::nullopt;
-    std::optional<WaveSound> format;
+    std::optional<WaveFormat> format;
     std::size_t at = 12;
     while (at + 8 <= size) {
         const std::uint32_t chunk = Le32(data + at + 4);
@@ -104,39 +107,66 @@ WaveBytes EncodeWave(const std::vector<double>& samples) {
 
 double Seconds(std::size_t i) { return static_cast<double>(i) / kRate; }
 
-// C stdio rather than iostreams: the first sound then sets up no stream
-// locale, whose pages of libstdc++ stayed in memory for the rest of the run.
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+    int release() { return std::exchange(fd_, -1); }
+
+private:
+    int fd_;
 };
-using File = std::unique_ptr<std::FILE, FileCloser>;
 
-File Open(const std::string& path) { return File(std::fopen(path.c_str(), "rb")); }
-
-std::optional<WaveLayout> ReadLayout(std::FILE* in) {
-    WaveBytes head(kHeadBytes);
-    return FindLayout(head.data(), std::fread(head.data(), 1, head.size(), in));
+std::size_t ReadAt(int fd, std::uint64_t offset, unsigned char* out, std::size_t bytes) {
+    std::size_t got = 0;
+    while (got < bytes) {
+        const ssize_t n = ::pread(fd, out + got, bytes - got, static_cast<off_t>(offset + got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    return got;
 }
 }  // namespace
 
 bool IsPlayableWave(const unsigned char* data, std::size_t size) { return FindLayout(data, size).has_value(); }
 
-bool IsPlayableWaveFile(const std::string& path) {
-    const File in = Open(path);
-    return in && ReadLayout(in.get()).has_value();
+bool IsPlayableWaveFile(const std::string& path) { return WaveFile::Open(path).has_value(); }
+
+std::optional<WaveFile> WaveFile::Open(const std::string& path) {
+    // Non-blocking only for the open itself, so that a FIFO cannot wait for a writer.
+    Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    struct stat info {};
+    if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+    ::fcntl(fd.get(), F_SETFL, ::fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK);
+    WaveBytes head(kHeadBytes);
+    const std::optional<WaveLayout> layout = FindLayout(head.data(), ReadAt(fd.get(), 0, head.data(), head.size()));
+    if (!layout) return std::nullopt;
+    const auto size = static_cast<std::uint64_t>(info.st_size);
+    std::uint64_t data = size > layout->dataAt ? std::min<std::uint64_t>(layout->dataBytes, size - layout->dataAt) : 0;
+    data -= data % layout->format.FrameBytes();
+    if (data == 0) return std::nullopt;
+    return WaveFile(fd.release(), layout->format, layout->dataAt, data);
 }
 
-std::optional<WaveSound> ReadWaveFile(const std::string& path) {
-    const File in = Open(path);
-    if (!in) return std::nullopt;
-    std::optional<WaveLayout> layout = ReadLayout(in.get());
-    if (!layout || std::fseek(in.get(), static_cast<long>(layout->dataAt), SEEK_SET) != 0) return std::nullopt;
-    WaveSound sound = layout->format;
-    sound.samples.resize(std::min<std::size_t>(layout->dataBytes, kMaxDataBytes));
-    const std::size_t got = std::fread(sound.samples.data(), 1, sound.samples.size(), in.get());
-    sound.samples.resize(got - got % sound.FrameBytes());
-    if (sound.samples.empty()) return std::nullopt;
-    return sound;
+WaveFile::WaveFile(int fd, WaveFormat format, std::uint64_t dataAt, std::uint64_t dataBytes)
+    : fd_(fd), format_(format), dataAt_(dataAt), dataBytes_(dataBytes) {}
+
+WaveFile::WaveFile(WaveFile&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)), format_(other.format_), dataAt_(other.dataAt_), dataBytes_(other.dataBytes_) {}
+
+WaveFile::~WaveFile() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+std::size_t WaveFile::Read(std::uint64_t offset, unsigned char* out, std::size_t bytes) const {
+    if (offset >= dataBytes_) return 0;
+    return ReadAt(fd_, dataAt_ + offset, out, static_cast<std::size_t>(std::min<std::uint64_t>(bytes, dataBytes_ - offset)));
 }
 
 WaveBytes BeepWave() {

@@ -3,14 +3,15 @@
 // libraries are neither loaded nor relocated by a clock that never rings.
 #pragma once
 
-#include <QString>
 #include <functional>
+#include <string>
 
 class AudioPlayer {
 public:
     virtual ~AudioPlayer() = default;
-    // Plays a WAVE file once or in a loop, replacing what plays.
-    virtual void Play(const QString& path, bool loop) = 0;
+    // Plays a WAVE file once or in a loop, replacing what plays. The path is
+    // bytes, as the file system has them: a name need not be UTF-8.
+    virtual void Play(const std::string& path, bool loop) = 0;
     virtual void Stop() = 0;
 };
 

@@ -20,24 +20,24 @@ std::unique_ptr<AudioPlayer> LoadPlayerFromModule(std::function<void()> onError)
 }
 
 std::unique_ptr<AudioPlayer> StartSoundThread(std::function<void()> onError) {
-    return std::make_unique<SoundThreadPlayer>(LoadPlayerFromModule, std::move(onError));
+    return std::make_unique<SoundThreadPlayer>(
+        LoadPlayerFromModule, [folders = SoundFolders()](const std::string& name) { return PlayableSoundFile(name, folders); },
+        std::move(onError));
 }
 }  // namespace
 
-QtSound::QtSound() : QtSound(SoundFolders(), StartSoundThread) {}
+QtSound::QtSound() : QtSound(StartSoundThread) {}
 
-QtSound::QtSound(std::vector<std::string> folders, PlayerLoader loadPlayer)
-    : folders_(std::move(folders)), loadPlayer_(std::move(loadPlayer)) {}
+QtSound::QtSound(PlayerLoader loadPlayer) : loadPlayer_(std::move(loadPlayer)) {}
 
 QtSound::~QtSound() = default;
 
 void QtSound::PlaySound(const std::string& file, SoundMode mode) {
+    ++started_;
     StopSound();
     if (file.empty()) return;
     loop_ = mode == SoundMode::Loop;
-    const std::string found = FindSoundFile(file, folders_);
-    // A file that is no WAVE would keep the player loading for ever.
-    Start(!found.empty() && IsPlayableWaveFile(found) ? QString::fromStdString(found) : BuiltInBeep());
+    Start(file);
 }
 
 void QtSound::StopSound() {
@@ -45,23 +45,23 @@ void QtSound::StopSound() {
     if (player_) player_->Stop();
 }
 
-void QtSound::Start(const QString& path) {
-    if (path.isEmpty()) return;
-    playing_ = path;
+void QtSound::Start(const std::string& name) {
+    if (name.empty()) return;
+    playing_ = name;
     if (!player_ && !playerMissing_) {
         player_ = loadPlayer_([this] { FallBackOnError(); });
         playerMissing_ = !player_;  // like a machine without audio: silent, and not searched again
     }
-    if (player_) player_->Play(path, loop_);
+    if (player_) player_->Play(name, loop_);
 }
 
 void QtSound::FallBackOnError() {
-    if (playing_.isEmpty()) return;
-    const QString beep = BuiltInBeep();
+    if (playing_.empty()) return;
+    const std::string beep = BuiltInBeep();
     if (playing_ != beep) Start(beep);
 }
 
-QString QtSound::BuiltInBeep() {
+std::string QtSound::BuiltInBeep() {
     if (!beep_) {
         auto file = std::make_unique<QTemporaryFile>(QDir::tempPath() + "/zentil-beep-XXXXXX.wav");
         const WaveBytes wave = BeepWave();
@@ -71,5 +71,5 @@ QString QtSound::BuiltInBeep() {
         file->flush();
         beep_ = std::move(file);
     }
-    return beep_->fileName();
+    return QFile::encodeName(beep_->fileName()).toStdString();
 }

@@ -4,8 +4,8 @@
 #include <csignal>
 #include <pthread.h>
 
-SoundThreadPlayer::SoundThreadPlayer(PlayerFactory makePlayer, std::function<void()> onError)
-    : worker_(new QObject), onError_(std::move(onError)) {
+SoundThreadPlayer::SoundThreadPlayer(PlayerFactory makePlayer, Resolver resolve, std::function<void()> onError)
+    : worker_(new QObject), resolve_(std::move(resolve)), onError_(std::move(onError)) {
     thread_.setObjectName(QStringLiteral("zentil-sound"));
     worker_->moveToThread(&thread_);
     // The worker, and the sound server's threads that it starts, take no
@@ -29,11 +29,16 @@ SoundThreadPlayer::~SoundThreadPlayer() {
     thread_.wait();
 }
 
-void SoundThreadPlayer::Play(const QString& path, bool loop) {
+void SoundThreadPlayer::Play(const std::string& name, bool loop) {
     const unsigned request = ++requested_;
-    OnWorker([this, request, path, loop] {
+    OnWorker([this, request, name, loop] {
         served_ = request;
-        if (player_) player_->Play(path, loop);
+        if (!player_) return;
+        const std::string path = resolve_(name);
+        if (path.empty())
+            ReportError();
+        else
+            player_->Play(path, loop);
     });
 }
 

@@ -9,6 +9,7 @@
 #include <QThread>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "platform/qt/sound/qt_audio_player.h"
 
@@ -18,14 +19,20 @@ public:
     // reports are called from that thread.
     using PlayerFactory = std::function<std::unique_ptr<AudioPlayer>(std::function<void()> onError)>;
 
-    // onError runs on the creating thread, and only for the latest request:
-    // an error of a file that has since been replaced or stopped is dropped.
-    SoundThreadPlayer(PlayerFactory makePlayer, std::function<void()> onError);
+    // The file a name plays, "" for none; it may touch a file system that
+    // hangs, so it runs on the worker thread too.
+    using Resolver = std::function<std::string(const std::string& name)>;
+
+    // Each Play resolves its name first; a name that resolves to nothing is
+    // reported as an error of the player's. onError runs on the creating
+    // thread, and only for the latest request: an error of a file that has
+    // since been replaced or stopped is dropped.
+    SoundThreadPlayer(PlayerFactory makePlayer, Resolver resolve, std::function<void()> onError);
     ~SoundThreadPlayer() override;
     SoundThreadPlayer(const SoundThreadPlayer&) = delete;
     SoundThreadPlayer& operator=(const SoundThreadPlayer&) = delete;
 
-    void Play(const QString& path, bool loop) override;
+    void Play(const std::string& name, bool loop) override;
     void Stop() override;
 
 private:
@@ -35,6 +42,7 @@ private:
     QThread thread_;
     QObject* worker_;  // lives on thread_; the context of the jobs
     QObject owner_;    // lives on the creating thread; the context of error reports
+    Resolver resolve_;
     std::function<void()> onError_;
     std::unique_ptr<AudioPlayer> player_;  // made, used and destroyed on thread_ only
     unsigned requested_ = 0;  // the latest request, counted on the creating thread

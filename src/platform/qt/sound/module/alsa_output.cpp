@@ -22,7 +22,7 @@ AlsaOutput::~AlsaOutput() { Close(); }
 
 bool AlsaOutput::Play(std::unique_ptr<SampleFeed> feed) {
     Close();
-    const WaveSound& sound = feed->Sound();
+    const WaveFormat& sound = feed->Format();
     if (snd_pcm_open(&pcm_, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0) {
         pcm_ = nullptr;
         return false;
@@ -51,7 +51,7 @@ void AlsaOutput::Pump() {
 }
 
 bool AlsaOutput::Write() {
-    const std::size_t frameBytes = feed_->Sound().FrameBytes();
+    const std::size_t frameBytes = feed_->Format().FrameBytes();
     if (pendingAt_ == pending_.size()) {
         pending_.resize(kChunkFrames * frameBytes);
         pending_.resize(feed_->Take(pending_.data(), pending_.size()));

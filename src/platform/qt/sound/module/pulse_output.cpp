@@ -8,7 +8,7 @@ namespace {
 // not starve a loop, little enough that a stop is heard at once.
 constexpr pa_usec_t kBufferedUsec = 100 * 1000;
 
-pa_sample_spec SampleFormatOf(const WaveSound& sound) {
+pa_sample_spec SampleFormatOf(const WaveFormat& sound) {
     return {sound.bits == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE, static_cast<uint32_t>(sound.rate),
             static_cast<uint8_t>(sound.channels)};
 }
@@ -75,7 +75,7 @@ void PulseOutput::OnContextState() {
 }
 
 void PulseOutput::StartStream() {
-    const pa_sample_spec format = SampleFormatOf(feed_->Sound());
+    const pa_sample_spec format = SampleFormatOf(feed_->Format());
     stream_ = pa_stream_new(context_, "Sound", &format, nullptr);
     if (!stream_) {
         feed_.reset();

@@ -31,14 +31,14 @@ public:
     explicit WavePlayer(std::function<void()> onError)
         : onError_(std::move(onError)), pulse_([this](std::unique_ptr<SampleFeed> feed) { PlayOnAlsa(std::move(feed)); }) {}
 
-    void Play(const QString& path, bool loop) override {
+    void Play(const std::string& path, bool loop) override {
         Stop();
-        std::optional<WaveSound> sound = ReadWaveFile(QFile::encodeName(path).toStdString());
-        if (!sound) {
+        std::optional<WaveFile> file = WaveFile::Open(path);
+        if (!file) {
             if (onError_) onError_();
             return;
         }
-        pulse_.Play(std::make_unique<SampleFeed>(std::make_shared<const WaveSound>(std::move(*sound)), loop));
+        pulse_.Play(std::make_unique<SampleFeed>(std::move(*file), loop));
     }
 
     void Stop() override {
