@@ -5,6 +5,7 @@
 #include "app/tray.h"
 #include "config/settings.h"
 #include "config/settings_file.h"
+#include "config/settings_trouble.h"
 #include "events/tick.h"
 #include "events/tick_state.h"
 #include "face/digital.h"
@@ -17,10 +18,24 @@ Window* hwndMain = nullptr;
 
 namespace {
 
+// The settings file's failures are told by a box of their own, once the
+// message loop runs: a load fails inside the window's creation, a save in
+// the middle of a move. A notice is taken before its box opens, so a move
+// behind the box posts nothing more for it.
+void PostSettingsNotices(Window& window) {
+    if (SettingsNoticeWaiting()) window.PostMessage(WM_SETTINGSNOTICE, 0, 0);
+}
+
+void ShowSettingsNotices(Window& window) {
+    while (const auto text = TakeSettingsNotice())
+        TheModal().MessageBox(&window, *text, kSettingsNoticeCaption, MessageIcon::Warning);
+}
+
 void SaveRect(Window& window) {
     SaveWindowRect(window, Settings.xWindowOrg, Settings.yWindowOrg, Settings.xWindowSize,
                    Settings.yWindowSize);
     NoteWindowPlace();
+    PostSettingsNotices(window);
 }
 
 void OnCreate(Window& window) {
@@ -31,6 +46,7 @@ void OnCreate(Window& window) {
     PlaceClockWindow(window);
     if (Settings.fRoundWindow == 1) MakeRoundWindow(window);
     BuildTimeFormat();
+    PostSettingsNotices(window);
 }
 
 void OnDestroy(Window& window) {
@@ -113,9 +129,10 @@ LRESULT ClockWndProc(Window& window, unsigned message, WPARAM wParam, LPARAM lPa
         if (RunMenuCommand(window, wParam)) return 0;
         return window.DefWindowProc(message, wParam, lParam);
     case WM_TIMER:
-        if (wParam == kRectWriteTimer)
+        if (wParam == kRectWriteTimer) {
             WriteDeferredWindowRect(window);
-        else
+            PostSettingsNotices(window);
+        } else
             ClockTick(window);
         return 0;
     case WM_MOUSEMOVE:
@@ -123,6 +140,9 @@ LRESULT ClockWndProc(Window& window, unsigned message, WPARAM wParam, LPARAM lPa
         return 0;
     case WM_RBUTTONDOWN:
         MenuAtPointer(window, lParam);
+        return 0;
+    case WM_SETTINGSNOTICE:
+        ShowSettingsNotices(window);
         return 0;
     case WM_TRAYNOTIFY:
         return TrayNotification(window, wParam, lParam);

@@ -7,6 +7,7 @@
 
 #include "config/settings.h"
 #include "config/settings_fields.h"
+#include "config/settings_trouble.h"
 #include "platform/profile/profile.h"
 
 namespace {
@@ -113,6 +114,7 @@ void Write(const std::vector<ProfileEntry>& entries) {
     if (!saveFailed)
         std::fprintf(stderr, "zentil: cannot save the settings to %s: %s\n", SettingsFilePath().c_str(),
                      std::strerror(error));
+    NoteSettingsFailure(SettingsAccess::Save, SettingsFilePath(), error);
     saveFailed = true;
 }
 
@@ -133,6 +135,11 @@ void SetCharSets() {
 void LoadSettings(Window& window) {
     // One read for all keys: the only write in between changes nColorBack alone.
     const ProfileReader file(kSettingsFileName);
+    if (file.Error() != 0) {
+        std::fprintf(stderr, "zentil: cannot read the settings from %s: %s\n", SettingsFilePath().c_str(),
+                     std::strerror(file.Error()));
+        NoteSettingsFailure(SettingsAccess::Read, SettingsFilePath(), file.Error());
+    }
     for (const SettingField& field : SettingFields()) {
         if (!field.loaded) continue;
         if (IsText(field)) {
@@ -199,6 +206,7 @@ void StopDeferredRectWrites(Window& window) {
 }
 
 void ResetSettingsWrites() {
+    ResetSettingsNotices();
     saveFailed = false;
     rectTimerRunning = false;
     rectUnwritten = false;

@@ -3,7 +3,9 @@
 //
 // A write that fails loses nothing: the settings stay in memory, standard
 // error is told once which file could not be written and why, and the next
-// save (of the rectangle, or SaveSettings) writes every field.
+// save (of the rectangle, or SaveSettings) writes every field. A file that
+// cannot be read is named on standard error too; both are kept for the
+// person's box as well (settings_trouble.h).
 #pragma once
 
 #include "platform/window.h"
@@ -35,7 +37,7 @@ void StopDeferredRectWrites(Window& window);
 // Settings.nIconDisplay; returns it.
 int ReadIconDisplay();
 
-// No failed write and no rectangle waiting, as at program start.
+// No failed write, no failure noted and no rectangle waiting, as at program start.
 void ResetSettingsWrites();
 
 // Every field as a load from a missing file leaves it (nIconDisplay 0,

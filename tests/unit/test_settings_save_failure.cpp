@@ -19,6 +19,7 @@
 
 #include "config/settings.h"
 #include "config/settings_file.h"
+#include "config/settings_trouble.h"
 #include "platform/profile/profile.h"
 #include "support/file_bytes.h"
 #include "support/scripted_platform.h"
@@ -130,6 +131,13 @@ TEST_P(SaveFailure, IsToldOnceAndTheNextPossibleSaveWritesEverything) {
     const std::string told = testing::internal::GetCapturedStderr();
 
     EXPECT_EQ(told, Told(c.fault));
+    // The person's box, once: path and reason.
+    const std::optional<std::string> notice = TakeSettingsNotice();
+    ASSERT_TRUE(notice.has_value());
+    EXPECT_NE(notice->find(SettingsFilePath() + "\n" + std::strerror(c.fault == Fault::ReadOnly ? EROFS : ENOSPC)),
+              std::string::npos)
+        << *notice;
+    EXPECT_FALSE(TakeSettingsNotice().has_value());
     EXPECT_EQ(ReadFileBytes(SettingsFilePath()), before) << "the file stays whole as it was";
     EXPECT_EQ(Settings.nDialSize, 42) << "the settings stay in memory";
     EXPECT_EQ(Settings.xWindowOrg, 310);

@@ -112,8 +112,14 @@ std::size_t CopyProfileText(std::string_view value, char* buffer, std::size_t si
 ProfileReader::ProfileReader(std::string_view file) {
     std::string bytes;
     // A missing file reads as an empty one.
-    if (ReadWholeFile(ProfilePath(file), kProfileMaxBytes, bytes) == FileRead::Failed) return;
-    if (const auto decoded = DecodeProfile(bytes)) text_.emplace(decoded->text);
+    if (ReadWholeFile(ProfilePath(file), kProfileMaxBytes, bytes) == FileRead::Failed) {
+        error_ = errno;
+        return;
+    }
+    if (const auto decoded = DecodeProfile(bytes))
+        text_.emplace(decoded->text);
+    else
+        error_ = EILSEQ;
 }
 
 std::optional<std::string_view> ProfileReader::Find(std::string_view section, std::string_view key) const {

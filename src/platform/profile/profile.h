@@ -34,7 +34,9 @@
 #include "platform/profile/profile_text.h"
 
 inline constexpr const char* kSettingsFileName = "Zentil.ini";
-inline constexpr std::size_t kProfileMaxBytes = 4 * 1024 * 1024;
+// A whole settings file is a few kB; one of more than 1 MiB is damage or a
+// mistake, and every save would rewrite and flush all of it.
+inline constexpr std::size_t kProfileMaxBytes = 1024 * 1024;
 
 // $XDG_CONFIG_HOME/zentil when that is an absolute path, else ~/.config/zentil.
 std::string SettingsFolder();
@@ -66,6 +68,9 @@ std::size_t CopyProfileText(std::string_view value, char* buffer, std::size_t si
 class ProfileReader {
 public:
     explicit ProfileReader(std::string_view file);
+    // 0 when the file was read or is missing, else errno of the failure, as
+    // the writes give it (EFBIG, EINVAL, EILSEQ, the failing call's own).
+    int Error() const { return error_; }
     std::int32_t Int(std::string_view section, std::string_view key, std::int32_t defaultValue) const;
     std::size_t String(std::string_view section, std::string_view key, std::string_view defaultValue, char* buffer,
                        std::size_t size) const;
@@ -73,6 +78,7 @@ public:
 private:
     std::optional<std::string_view> Find(std::string_view section, std::string_view key) const;
     std::optional<ProfileText> text_;  // nothing when the file could not be read
+    int error_ = 0;
 };
 
 struct ProfileEntry {
