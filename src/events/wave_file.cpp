@@ -30,6 +30,15 @@ bool ChooseWaveFile(WindowHandle* owner, WaveFileName& name) {
     request.fileMustExist = true;
     const std::optional<std::string> chosen = TheModal().ChooseOpenFile(owner, request);
     if (!chosen || chosen->size() >= sizeof name) return false;
+    // A settings file line cannot hold a line break: the name would come back
+    // as another file's after a restart, and that sound would be the beep.
+    if (chosen->find_first_of("\r\n") != std::string::npos) {
+        TheModal().MessageBox(owner,
+                              "This file's name holds a line break, which the settings file cannot keep:\n" +
+                                  ShownUtf8(*chosen) + "\n\nRename the file, or choose another one.",
+                              "Zentil", MessageIcon::Warning);
+        return false;
+    }
     std::memcpy(name, chosen->data(), chosen->size());
     name[chosen->size()] = '\0';
     return true;

@@ -12,7 +12,8 @@ using WaveFileName = char[256];
 // existing files only, ".wav" added to a name typed without an extension.
 // It starts from the stored name, a relative one in the folder where the
 // sound layer finds it. True when the user chose a file: its full path is
-// then in name. A path too long for the field keeps the stored name.
+// then in name. A path too long for the field keeps the stored name, and so
+// does one with a line break, after a box that says why.
 bool ChooseWaveFile(WindowHandle* owner, WaveFileName& name);
 
 // Browse: the chooser on the setting, then the box shows the setting, chosen or not.

@@ -262,15 +262,20 @@ TEST_F(TimerDialogTest, BrowseStartsFromTheStoredNameAndShowsTheSettingAfterward
     struct Case {
         std::optional<std::string> chosen;
         const char* stored;  // the setting and the box afterwards
+        bool refused = false;  // a box says why the name cannot be kept
     };
     const Case cases[] = {
         {std::nullopt, "Timer0.wav"},  // cancelled: the typed text is replaced by the stored name
         {"/sounds/bell.wav", "/sounds/bell.wav"},
         {tooLong, "Timer0.wav"},  // does not fit the field: the stored name stays
+        // A line break would end the settings file's line: refused, as is a carriage return.
+        {"/sounds/two\nlines.wav", "Timer0.wav", true},
+        {"/sounds/old\rmac.wav", "Timer0.wav", true},
     };
     for (const Case& c : cases) {
         std::snprintf(Settings.aTimer[0].szTimerFile, 256, "Timer0.wav");
         p.modal.fileRequests.clear();
+        p.modal.boxes.clear();
         p.modal.chooseFile = [&](const OpenFileRequest&) { return c.chosen; };
         Open([&](ScriptedDialog& dlg) {
             dlg.Type(IDC_TIMER_FILE, "/typed/but/not/stored.wav");
@@ -279,6 +284,12 @@ TEST_F(TimerDialogTest, BrowseStartsFromTheStoredNameAndShowsTheSettingAfterward
             EXPECT_STREQ(Settings.aTimer[0].szTimerFile, c.stored);
             dlg.Click(IDOK);
         });
+        ASSERT_EQ(p.modal.boxes.size(), c.refused ? 1u : 0u);
+        if (c.refused) {
+            EXPECT_NE(p.modal.boxes[0].text.find("line break"), std::string::npos);
+            EXPECT_NE(p.modal.boxes[0].text.find(*c.chosen), std::string::npos);
+            EXPECT_EQ(p.modal.boxes[0].icon, MessageIcon::Warning);
+        }
         ASSERT_EQ(p.modal.fileRequests.size(), 1u);
         const OpenFileRequest& request = p.modal.fileRequests[0];
         EXPECT_EQ(request.initialFile, (std::filesystem::path(SettingsFolder()) / "Timer0.wav").string());
