@@ -1,6 +1,9 @@
 #include "platform/qt/sound/qt_sound_thread.h"
 
+#include <QDeadlineTimer>
 #include <QMetaObject>
+#include <cstdio>
+#include <cstdlib>
 #include <csignal>
 #include <pthread.h>
 
@@ -26,7 +29,13 @@ SoundThreadPlayer::~SoundThreadPlayer() {
         worker_->deleteLater();  // when the thread finishes
         QThread::currentThread()->quit();
     });
-    thread_.wait();
+    if (thread_.wait(QDeadlineTimer(kEndWaitMs))) return;
+    // The worker is stuck in a file system that does not answer (a hung
+    // mount): it would hold the end of the program as long, at a log-out
+    // too. This player goes only as the program ends, with its settings
+    // saved, so the process ends here without it.
+    std::fflush(nullptr);
+    std::_Exit(0);
 }
 
 void SoundThreadPlayer::Play(const std::string& name, bool loop) {

@@ -28,7 +28,12 @@ public:
     // thread, and only for the latest request: an error of a file that has
     // since been replaced or stopped is dropped.
     SoundThreadPlayer(PlayerFactory makePlayer, Resolver resolve, std::function<void()> onError);
+    // Carries out every request before it, then ends the thread. A thread
+    // that does not end within kEndWaitMs is stuck in a file system that
+    // does not answer: the process then ends at once, with exit code 0 (this
+    // player lives as long as the program).
     ~SoundThreadPlayer() override;
+    static constexpr int kEndWaitMs = 2000;
     SoundThreadPlayer(const SoundThreadPlayer&) = delete;
     SoundThreadPlayer& operator=(const SoundThreadPlayer&) = delete;
 
