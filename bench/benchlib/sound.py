@@ -243,6 +243,53 @@ def alarms(session, build):
             "stop": (steady[-1][0] - pressed) * 1000 if steady and box else None}
 
 
+def write_long_files(folder):
+    """A 16 kB file whose header claims 2 GiB of data, and a 60-minute file
+    (44.1 kHz stereo, 635 MB, sparse: it costs the disk nothing)."""
+    import struct
+
+    def header(rate, channels, data_bytes):
+        fmt = struct.pack("<HHIIHH", 1, channels, rate, rate * channels * 2, channels * 2, 16)
+        return (b"RIFF" + struct.pack("<I", 36 + data_bytes) + b"WAVEfmt " + struct.pack("<I", 16) + fmt +
+                b"data" + struct.pack("<I", data_bytes))
+
+    lying, hour = os.path.join(folder, "lying.wav"), os.path.join(folder, "hour.wav")
+    with open(lying, "wb") as f:
+        f.write(header(16000, 1, 2 ** 31) + bytes(16384))
+    data = 3600 * 44100 * 4
+    with open(hour, "wb") as f:
+        f.write(header(44100, 2, data))
+        f.truncate(44 + data)
+    return lying, hour
+
+
+def long_sounds(session, build):
+    """RSS 5 s into the ring of alarms with Pi.wav, a lying header and a
+    60-minute file, one after the other, each box closed before the next."""
+    lying, hour = write_long_files(session.root)
+    days = "".join(f"fAlarm{d}=1\n" for d in ("Su", "Mo", "Tu", "We", "Th", "Fr", "Sa"))
+    names = {"short": "Pi.wav", "lying": lying, "hour": hour}
+    write_ini(session, "".join(f"[Alarm{i}]\nfAlarm=1\nszAlarmFile={names[key]}\nnAlarmHour=7\nnAlarmMin={30 + i}\n{days}"
+                               for i, key in enumerate(names)) + "[Signal]\nfSignal30=0\n")
+    server = SoundServer(session)
+    clock = ShiftedClock(session, build, "07:29:57", lead=1.0)
+    rss = {}
+    for i, key in enumerate(names):
+        if i:
+            clock.set(f"07:{29 + i}:58", lead=0.0)
+        ring = clock.real(fake_epoch(f"07:{30 + i}:00"))
+        _sleep_until(ring + 5.0)
+        rss[key] = proc.memory_kb(clock.proc.pid)["rss"]
+        box = session.run(["xdotool", "search", "--onlyvisible", "--name",
+                           rf"^Zentil - Alarm\({i}\)  07:{30 + i}$"]).stdout.split()
+        if box:
+            session.run(["xdotool", "windowactivate", "--sync", box[0], "key", "Return"])
+        time.sleep(0.5)
+    clock.stop()
+    server.stop()
+    return rss
+
+
 def depends(build):
     """The package's Depends as dpkg-shlibdeps finds them for the program and its modules."""
     binaries = [os.path.join(build, "zentil")] + sorted(glob.glob(os.path.join(build, "zentil_*.so")))
