@@ -31,27 +31,10 @@ kept() { grep -aqxF "$1=$odd" "$INI"; }
 
 start_sound_server
 e2e_start_display
-write_ini <<INI
-[Timer0]
-szTimerFile=$odd
-[Alarm0]
-fAlarm=1
-szAlarmFile=$odd
-nAlarmHour=7
-nAlarmMin=30
-fAlarmSu=1
-fAlarmMo=1
-fAlarmTu=1
-fAlarmWe=1
-fAlarmTh=1
-fAlarmFr=1
-fAlarmSa=1
-[Signal]
-fSignal00=0
-fSignal30=0
-szSignal00File=$odd
-szSignal30File=$odd
-INI
+write_alarm_ini 7 30 'An odd name'
+sed -i "s|^szAlarmFile=.*|szAlarmFile=$odd|" "$INI"
+printf '[Timer0]\nszTimerFile=%s\n[Signal]\nfSignal00=0\nfSignal30=0\nszSignal00File=%s\nszSignal30File=%s\n' \
+    "$odd" "$odd" "$odd" >>"$INI"
 start_clock_at "2027-03-15 07:29:57"
 wait_for_window Zentil >/dev/null || fail "the clock window did not appear"
 

@@ -1,9 +1,9 @@
 #include "platform/sound/wave.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
-#include <cerrno>
 #include <iterator>
 #include <numbers>
 #include <utility>
@@ -11,6 +11,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "platform/descriptor.h"
 
 namespace {
 constexpr int kRate = 16000;
@@ -106,21 +108,6 @@ WaveBytes EncodeWave(const std::vector<double>& samples) {
 }
 
 double Seconds(std::size_t i) { return static_cast<double>(i) / kRate; }
-
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-    int release() { return std::exchange(fd_, -1); }
-
-private:
-    int fd_;
-};
 
 std::size_t ReadAt(int fd, std::uint64_t offset, unsigned char* out, std::size_t bytes) {
     std::size_t got = 0;
