@@ -28,10 +28,16 @@ QtDesktop::QtDesktop() {
 
 QtDesktop::~QtDesktop() = default;
 
+// Qt's application name carries it to the window, the tray icon and the audio module.
+void QtDesktop::SetProgramName(const std::string& name) {
+    QCoreApplication::setApplicationName(QString::fromStdString(name));
+}
+
 bool QtDesktop::AcquireSingleInstance() { return lock_.Acquire(SingleInstanceLockPath()); }
 
 Window* QtDesktop::CreateClockWindow(WndProc proc, bool taskbarButton) {
     window_ = std::make_unique<QtWindow>(proc);
+    window_->setWindowTitle(QCoreApplication::applicationName());
     window_->SetTaskbarButton(taskbarButton);
     window_->SendMessage(WM_CREATE, 0, 0);
     // Visible from its creation, like a window made with WS_VISIBLE.

@@ -125,7 +125,6 @@ Qt::WindowFlags FlagsFor(Band band) {
 }  // namespace
 
 QtWindow::QtWindow(WndProc proc) : proc_(proc), image_(1, 1, QImage::Format_RGB32) {
-    setWindowTitle(QStringLiteral("Zentil"));
     overrideWindowFlags(FlagsFor(band_));
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
