@@ -293,13 +293,13 @@ void QtWindow::DestroyWindow() {
 std::unique_ptr<Surface> QtWindow::BeginPaint() {
     FitImage();
     image_.fill(background_);
-    return std::make_unique<QtSurface>(image_, devicePixelRatioF());
+    return std::make_unique<QtSurface>(image_, devicePixelRatioF(), invertedLines_);
 }
 
 std::unique_ptr<Surface> QtWindow::GetDC() {
     // What the caller draws is shown with the next paint of the widget, which
     // repaints only the areas drawn on.
-    return std::make_unique<QtSurface>(image_, devicePixelRatioF(), [this](const QRect& imagePixels) {
+    return std::make_unique<QtSurface>(image_, devicePixelRatioF(), invertedLines_, [this](const QRect& imagePixels) {
         const qreal ratio = devicePixelRatioF();
         const QRect area = QRectF(imagePixels.x() / ratio, imagePixels.y() / ratio, imagePixels.width() / ratio,
                                   imagePixels.height() / ratio)

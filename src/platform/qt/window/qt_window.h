@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "platform/qt/timer/qt_second_ticker.h"
+#include "platform/qt/window/qt_inverted_line.h"
 #include "platform/qt/window/qt_pointer_gesture.h"
 #include "platform/window.h"
 
@@ -108,6 +109,7 @@ private:
 
     WndProc proc_;
     QImage image_;  // client size × device-pixel ratio
+    InvertedLines invertedLines_;  // the second hand's, for every surface on image_
     QColor background_{Qt::white};
     Band band_ = Band::TopMost;
     bool invalid_ = true;
