@@ -106,7 +106,8 @@ TEST_F(SoundThread, NamesAreLookedUpOnItsThreadByteForByte) {
     player->Play(name, true);
     player->Play("gone.wav", false);
     ASSERT_TRUE(BlockUntil(4));
-    EXPECT_EQ(log.Calls(), (std::vector<std::string>{"make", "find " + name, "play /sounds/" + name + " loop", "find gone.wav"}));
+    EXPECT_EQ(log.Calls(),
+              (std::vector<std::string>{"make", "find " + name, "play /sounds/" + name + " loop", "find gone.wav"}));
     for (QThread* thread : log.threads) EXPECT_NE(thread, core.app.thread());
     RunEvents(50);
     EXPECT_EQ(errors, 1);  // found nowhere: reported as the player's error, and the beep plays

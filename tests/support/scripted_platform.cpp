@@ -15,7 +15,8 @@ void ScriptedSound::PlaySound(const std::string& file, SoundMode mode) {
 void ScriptedSound::StopSound() { calls.push_back({Call::Stop, {}, SoundMode::Once, clock ? clock->now : 0}); }
 
 unsigned long ScriptedSound::SoundsStarted() const {
-    return static_cast<unsigned long>(std::count_if(calls.begin(), calls.end(), [](const Call& c) { return c.kind == Call::Play; }));
+    const auto plays = std::count_if(calls.begin(), calls.end(), [](const Call& c) { return c.kind == Call::Play; });
+    return static_cast<unsigned long>(plays);
 }
 
 bool ScriptedSound::Playing() const { return !calls.empty() && calls.back().kind == Call::Play; }

@@ -116,7 +116,8 @@ TEST(DialogItems, BytesThatAreNotUtf8AreShownReplacedAndKeptUntilEdited) {
     const std::string r = "\uFFFD";
     const Case cases[] = {
         {"plain", "Pi.wav", "Pi.wav"},
-        {"valid two, three and four bytes", "\xC3\xA9\xE6\x97\xA5\xF0\x9F\x94\x94", "\xC3\xA9\xE6\x97\xA5\xF0\x9F\x94\x94"},
+        {"valid two, three and four bytes", "\xC3\xA9\xE6\x97\xA5\xF0\x9F\x94\x94",
+         "\xC3\xA9\xE6\x97\xA5\xF0\x9F\x94\x94"},
         {"Latin-1", "caf\xE9.wav", "caf" + r + ".wav"},
         {"a stray continuation byte", "a\x80" "b", "a" + r + "b"},
         {"an overlong slash", "\xC0\xAF", r + r},

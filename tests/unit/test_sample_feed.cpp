@@ -16,7 +16,8 @@ std::string Le32(std::uint32_t v) { return {char(v), char(v >> 8), char(v >> 16)
 
 // A 16-bit stereo file of its own holding the bytes as its data.
 struct StereoFile {
-    std::filesystem::path path = std::filesystem::temp_directory_path() / ("zentil-feed-" + std::to_string(::getpid()) + ".wav");
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("zentil-feed-" + std::to_string(::getpid()) + ".wav");
     explicit StereoFile(const std::string& data) {
         const std::string fmt = std::string{1, 0, 2, 0} + Le32(48000) + Le32(48000 * 4) + std::string{4, 0, 16, 0};
         WriteFileBytes(path, "RIFF" + Le32(36 + data.size()) + "WAVE" + "fmt " + Le32(16) + fmt + "data" +

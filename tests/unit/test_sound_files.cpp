@@ -44,7 +44,8 @@ TEST_F(Folders, RelativeNamesFirstInTheSettingsFolderThenShipped) {
 TEST_F(Folders, OnlyAFoundPlayableFileIsPlayed) {
     const WaveBytes bell = BellWave();
     const std::string odd = "bad\xff\xfename.wav";
-    std::ofstream(user / odd, std::ios::binary).write(reinterpret_cast<const char*>(bell.data()), static_cast<std::streamsize>(bell.size()));
+    std::ofstream(user / odd, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bell.data()), static_cast<std::streamsize>(bell.size()));
     const std::vector<std::string> folders{user.string(), shipped.string()};
     EXPECT_EQ(PlayableSoundFile(odd, folders), (user / odd).string());
     EXPECT_EQ(PlayableSoundFile((user / odd).string(), folders), (user / odd).string());

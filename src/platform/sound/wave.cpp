@@ -153,7 +153,8 @@ WaveFile::~WaveFile() {
 
 std::size_t WaveFile::Read(std::uint64_t offset, unsigned char* out, std::size_t bytes) const {
     if (offset >= dataBytes_) return 0;
-    return ReadAt(fd_, dataAt_ + offset, out, static_cast<std::size_t>(std::min<std::uint64_t>(bytes, dataBytes_ - offset)));
+    const auto wanted = static_cast<std::size_t>(std::min<std::uint64_t>(bytes, dataBytes_ - offset));
+    return ReadAt(fd_, dataAt_ + offset, out, wanted);
 }
 
 WaveBytes BeepWave() {

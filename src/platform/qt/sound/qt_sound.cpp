@@ -20,9 +20,8 @@ std::unique_ptr<AudioPlayer> LoadPlayerFromModule(std::function<void()> onError)
 }
 
 std::unique_ptr<AudioPlayer> StartSoundThread(std::function<void()> onError) {
-    return std::make_unique<SoundThreadPlayer>(
-        LoadPlayerFromModule, [folders = SoundFolders()](const std::string& name) { return PlayableSoundFile(name, folders); },
-        std::move(onError));
+    auto find = [folders = SoundFolders()](const std::string& name) { return PlayableSoundFile(name, folders); };
+    return std::make_unique<SoundThreadPlayer>(LoadPlayerFromModule, std::move(find), std::move(onError));
 }
 }  // namespace
 
