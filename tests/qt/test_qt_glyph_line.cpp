@@ -103,10 +103,10 @@ TEST(GlyphLine, IsQtsOwnDrawingWheneverItIsLaid) {
 }
 
 TEST(GlyphLine, AGlyphDrawnDifferentlyAtAnotherPenFractionIsNotRepeated) {
-    // Above the size Qt caches glyphs at, it fills their outlines at the pen's
-    // fraction of a pixel: the glyphs of a line fall at fractions no pair of
-    // them shows (most of these advances are fractional). Each of these lines
-    // differs from Qt's drawing when such glyphs are taken.
+    // Above the size Qt caches glyphs at, it fills their outlines, placed
+    // finer than a pixel: such a glyph is drawn differently at another pen
+    // fraction and is left to Qt. Each of these lines differs from Qt's
+    // drawing when its glyphs are taken without that check.
     EnsureGuiApp();
     const struct {
         const char* family;
