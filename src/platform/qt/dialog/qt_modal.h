@@ -3,6 +3,7 @@
 // messages go on while it is open.
 #pragma once
 
+#include <QList>
 #include <QPointer>
 
 #include "platform/platform.h"
@@ -14,6 +15,8 @@ public:
     ~QtModal() override;
     void MessageBox(WindowHandle* owner, const std::string& text, const std::string& caption,
                     MessageIcon icon) override;
+    void EventBox(WindowHandle* owner, const std::string& text, const std::string& caption, MessageIcon icon,
+                  const std::function<void()>& closed) override;
     void ShowNotice(WindowHandle* owner, const std::string& text, const std::string& caption,
                     MessageIcon icon) override;
     void TrackPopupMenu(Window& owner, const Menu& menu, MenuAlign align, int x, int y) override;
@@ -23,4 +26,5 @@ public:
 
 private:
     QPointer<QMessageBox> notice_;  // null once the user closed it
+    QList<QMessageBox*> eventBoxes_;  // open now, the oldest first
 };
