@@ -55,4 +55,5 @@ start_shifted_clock() {
     wait_for_window Zentil >/dev/null || fail "the clock window did not appear"
 }
 # shift_clock SECONDS: the clock's wall time runs SECONDS ahead of the real one.
-shift_clock() { echo "+$1" >"$E2E_TMP/offset"; }
+# A new file renamed over the old: libfaketime may read a file half written.
+shift_clock() { echo "+$1" >"$E2E_TMP/offset.new" && mv "$E2E_TMP/offset.new" "$E2E_TMP/offset"; }

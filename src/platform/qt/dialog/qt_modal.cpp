@@ -85,9 +85,9 @@ void SetContent(QMessageBox& box, const std::string& text, const std::string& ca
 
 // Where a new event box goes: centred over its owner's window (or the
 // screen), as Qt places a box, but moved on down and right by two lines
-// while an open one is there, so that no box hides another; from the work
-// area's corner again where the next step would leave it.
-QPoint CascadedPlace(const QWidget& box, const QWidget* owner, const QList<QMessageBox*>& open) {
+// while an open one was put there, so that no box hides another; from the
+// work area's corner again where the next step would leave it.
+QPoint CascadedPlace(const QWidget& box, const QWidget* owner, const QList<QPoint>& taken) {
     const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
     const QRect area = screen->availableGeometry();
     const QRect over = owner ? owner->window()->frameGeometry() : area;
@@ -96,11 +96,8 @@ QPoint CascadedPlace(const QWidget& box, const QWidget* owner, const QList<QMess
     place.setX(std::clamp(place.x(), area.left(), std::max(area.left(), area.right() - size.width())));
     place.setY(std::clamp(place.y(), area.top(), std::max(area.top(), area.bottom() - size.height())));
     const int step = 2 * box.fontMetrics().height();
-    const auto taken = [&open](QPoint at) {
-        return std::any_of(open.begin(), open.end(), [at](const QMessageBox* other) { return other->pos() == at; });
-    };
-    // Each open box takes one place at most: one more step than there are boxes finds a free one.
-    for (qsizetype tries = 0; tries <= open.size() && taken(place); ++tries) {
+    // Each open box takes one place: one more step than there are boxes finds a free one.
+    for (qsizetype tries = 0; tries <= taken.size() && taken.contains(place); ++tries) {
         place += QPoint(step, step);
         if (place.x() + size.width() > area.right() || place.y() + size.height() > area.bottom()) place = area.topLeft();
     }
@@ -141,11 +138,12 @@ void QtModal::EventBox(WindowHandle* owner, const std::string& text, const std::
     SetContent(box, text, caption, icon);
     box.setWindowModality(Qt::NonModal);
     const OwnerBlock ownerBlocked(shownOwner, &box);
-    box.move(CascadedPlace(box, shownOwner, eventBoxes_));
-    eventBoxes_.append(&box);
+    const QPoint place = CascadedPlace(box, shownOwner, eventBoxPlaces_);
+    box.move(place);
+    eventBoxPlaces_.append(place);
     QEventLoop loop;
     QObject::connect(&box, &QMessageBox::finished, &loop, [&] {
-        eventBoxes_.removeOne(&box);
+        eventBoxPlaces_.removeOne(place);
         loop.quit();
         closed();
     });

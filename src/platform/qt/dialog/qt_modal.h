@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QList>
+#include <QPoint>
 #include <QPointer>
 
 #include "platform/platform.h"
@@ -26,5 +27,5 @@ public:
 
 private:
     QPointer<QMessageBox> notice_;  // null once the user closed it
-    QList<QMessageBox*> eventBoxes_;  // open now, the oldest first
+    QList<QPoint> eventBoxPlaces_;  // where the open event boxes were put, the oldest first
 };

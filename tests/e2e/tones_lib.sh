@@ -1,0 +1,69 @@
+# Helpers for the end-to-end tests of events that come due together (source
+# after lib.sh and sound_lib.sh): a sound file of its own pitch for each
+# event, so that a recording of the sink tells which event sounded when.
+
+# Tone N is a sine of tone_hz N; 150 Hz apart, all well under the 4 kHz of
+# an 8 kHz recording.
+tone_hz() { echo $((400 + 150 * $1)); }
+
+# make_tones COUNT: tone0.wav ... in the settings folder, where the clock
+# finds a relative name first; one second each, a whole number of periods,
+# so that a loop has no seam. stroke.wav is a short high blip for a signal's
+# strokes: 0.3 s of 2500 Hz and 0.7 s of silence.
+make_tones() {
+    local folder i
+    folder=$(dirname "$INI")
+    mkdir -p "$folder"
+    for ((i = 0; i < $1; i++)); do
+        sox -n -r 8000 -b 16 -c 1 "$folder/tone$i.wav" synth 1 sine "$(tone_hz "$i")" vol 0.5 ||
+            fail "sox could not make tone$i.wav"
+    done
+    sox -n -r 8000 -b 16 -c 1 "$folder/stroke.wav" synth 0.3 sine 2500 vol 0.5 pad 0 0.7 ||
+        fail "sox could not make stroke.wav"
+}
+
+# tones FILE COUNT: the runs of one pitch in a recording of record_sink, one
+# a line, "NAME START LENGTH" (seconds from the recording's start), NAME
+# being tone0 ... or stroke; runs shorter than 150 ms are left out (the
+# edges of a sound replaced by another).
+tones() {
+    python3 - "$1" "$2" <<'PY'
+import array, math, sys
+samples = array.array("h", open(sys.argv[1], "rb").read())
+count = int(sys.argv[2])
+names = [f"tone{i}" for i in range(count)] + ["stroke"]
+freqs = [400 + 150 * i for i in range(count)] + [2500]
+window = 400  # 50 ms at 8 kHz
+def power(chunk, f):
+    # Goertzel: the energy of one frequency in the chunk.
+    k = 2 * math.cos(2 * math.pi * f / 8000)
+    s1 = s2 = 0.0
+    for x in chunk:
+        s1, s2 = x + k * s1 - s2, s1
+    return s1 * s1 + s2 * s2 - k * s1 * s2
+runs = []
+for start in range(0, len(samples) - window + 1, window):
+    chunk = samples[start:start + window]
+    total = sum(x * x for x in chunk)
+    name = None
+    if max(map(abs, chunk)) > 655:
+        powers = [power(chunk, f) for f in freqs]
+        best = max(range(len(freqs)), key=powers.__getitem__)
+        # A clean tone holds most of the chunk's energy (Goertzel's power is N/2 times it).
+        if powers[best] > 0.3 * total * window / 2:
+            name = names[best]
+    if runs and runs[-1][0] == name:
+        runs[-1][2] += 1
+    else:
+        runs.append([name, start, 1])
+for name, start, n in runs:
+    if name and n >= 3:
+        print(name, f"{start / 8000:.2f}", f"{n * window / 8000:.2f}")
+PY
+}
+
+# tone_order FILE COUNT: the names of the runs of tones, blank-separated,
+# with a run that goes on after a too-short break joined to the one before.
+tone_order() {
+    tones "$1" "$2" | awk '$1 != last { printf "%s%s", sep, $1; sep = " " } { last = $1 } END { print "" }'
+}
