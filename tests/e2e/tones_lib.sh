@@ -62,8 +62,12 @@ for name, start, n in runs:
 PY
 }
 
-# tone_order FILE COUNT: the names of the runs of tones, blank-separated,
-# with a run that goes on after a too-short break joined to the one before.
+# tone_order FILE COUNT: the names of the runs of tones, blank-separated;
+# a run of the pitch before it that begins within 0.2 s of that one's end
+# goes on with it (a glitch in between was left out).
 tone_order() {
-    tones "$1" "$2" | awk '$1 != last { printf "%s%s", sep, $1; sep = " " } { last = $1 } END { print "" }'
+    tones "$1" "$2" | awk '
+        !($1 == last && $2 <= end + 0.2) { printf "%s%s", sep, $1; sep = " " }
+        { last = $1; end = $2 + $3 }
+        END { print "" }'
 }

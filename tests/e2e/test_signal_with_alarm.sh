@@ -1,0 +1,82 @@
+# The full-hour signal is struck whole in an alarm's minute and while a box
+# is open: with alarm 0 at 07:00 all seven strokes sound first and the
+# alarm's tone follows them; a box of 06:59 closed at 07:00:05, during the
+# strokes, cuts none of them short. The strokes are a short blip of their
+# own pitch, counted on the recording of the sink.
+source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/alarm_lib.sh"
+source "$(dirname "$0")/sound_lib.sh"
+source "$(dirname "$0")/tones_lib.sh"
+
+start_sound_server
+e2e_start_display
+make_tones 1
+
+# signal_and_alarm HOUR MINUTE: alarm 0 at that time on every weekday with
+# tone 0, and the full-hour signal striking the hour every 2 s.
+signal_and_alarm() {
+    write_ini <<INI
+[Alarm0]
+fAlarm=1
+szAlarmFile=tone0.wav
+nAlarmHour=$1
+nAlarmMin=$2
+fAlarmSu=1
+fAlarmMo=1
+fAlarmTu=1
+fAlarmWe=1
+fAlarmTh=1
+fAlarmFr=1
+fAlarmSa=1
+szAlarmMessage=Up
+[Signal]
+fSignal00=1
+fSignal00Repeat=1
+nSignal00Interval=1
+szSignal00File=stroke.wav
+fSignal30=0
+INI
+}
+set_clock() { shift_clock $(($(date -u -d "2027-03-15 $1" +%s) - $(date +%s))); }
+# close CAPTION: Return on the box.
+close() {
+    local box
+    box=$(window_of "$CLOCK_PID" "$1")
+    [[ -n "$box" ]] || fail "no box \"$1\" to close"
+    xdotool windowactivate --sync "$box" key Return 2>/dev/null
+    wait_until 3 eval "[[ -z \"\$(window_of $CLOCK_PID '$1')\" ]]" || fail "Return did not close \"$1\""
+}
+
+# --- Alarm 0 at 07:00, in the signal's own second.
+signal_and_alarm 7 0
+set_clock 06:59:56
+record_sink "$E2E_TMP/same.raw"
+start_shifted_clock
+wait_for_window 'Zentil - Alarm\(0\)  07:00' >/dev/null || fail "no box for the 07:00 alarm"
+sleep 20  # seven strokes over 12 s, then the alarm's tone
+close 'Zentil - Alarm\(0\)  07:00'
+wait_until 5 silent || fail "a sound outlived the box"
+stop_recording
+order=$(tone_order "$E2E_TMP/same.raw" 1)
+[[ "$order" == "stroke stroke stroke stroke stroke stroke stroke tone0" ]] ||
+    fail "an alarm in the signal's second: the recording holds $order"
+pass "alarm 07:00 with the full-hour signal: its box at once, all 7 strokes, then its tone ($order)"
+stop_clock "after the alarm of 07:00"
+
+# --- Alarm 0 at 06:59, its box closed at 07:00:05 while the strokes go on.
+signal_and_alarm 6 59
+set_clock 06:58:58
+record_sink "$E2E_TMP/closed.raw"
+start_shifted_clock
+wait_for_window 'Zentil - Alarm\(0\)  06:59' >/dev/null || fail "no box for the 06:59 alarm"
+sleep 1
+set_clock 06:59:57  # on in its minute: 07:00 comes 3 s later
+sleep 8
+close 'Zentil - Alarm\(0\)  06:59'
+sleep 12
+stop_recording
+order=$(tone_order "$E2E_TMP/closed.raw" 1)
+[[ "$order" == "tone0 stroke stroke stroke stroke stroke stroke stroke" ]] ||
+    fail "a box closed during the strokes: the recording holds $order"
+pass "the 06:59 box closed at 07:00:05: all 7 strokes still sound ($order)"
+stop_clock "after the alarm of 06:59"
