@@ -20,6 +20,7 @@
 #include "platform/qt/dialog/qt_owner_block.h"
 #include "platform/qt/dialog/qt_owner_widget.h"
 #include "platform/qt/timer/qt_clock.h"
+#include "platform/qt/window/x11_window_state.h"
 
 namespace {
 
@@ -147,7 +148,13 @@ void QtModal::EventBox(WindowHandle* owner, const std::string& text, const std::
         loop.quit();
         closed();
     });
+    // Shown and given the keyboard as a dialog is: Qt asks the window
+    // manager for neither, for a window it does not make modal itself.
+    const QList<QPointer<QWindow>> before = ShownWindows();
+    SetModalState(box);
     box.show();
+    SetModalState(box);
+    HoldKeyboard(box, before);
     loop.exec(QEventLoop::DialogExec);
 }
 
