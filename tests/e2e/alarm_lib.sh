@@ -57,3 +57,6 @@ start_shifted_clock() {
 # shift_clock SECONDS: the clock's wall time runs SECONDS ahead of the real one.
 # A new file renamed over the old: libfaketime may read a file half written.
 shift_clock() { echo "+$1" >"$E2E_TMP/offset.new" && mv "$E2E_TMP/offset.new" "$E2E_TMP/offset"; }
+# set_clock "hh:mm:ss": the shifted clock's wall time (on Monday 2027-03-15,
+# UTC) reads that now, with the real clock's fraction of a second, and runs on.
+set_clock() { shift_clock $(($(date -u -d "2027-03-15 $1" +%s) - $(date +%s))); }

@@ -13,17 +13,10 @@ start_sound_server
 e2e_start_display
 make_tones 10
 
-# alarm_section INDEX HOUR MINUTE: alarm INDEX on every weekday with tone INDEX.
-alarm_section() {
-    printf '[Alarm%d]\nfAlarm=1\nszAlarmFile=tone%d.wav\nnAlarmHour=%d\nnAlarmMin=%d\n' "$1" "$1" "$2" "$3"
-    printf 'fAlarmSu=1\nfAlarmMo=1\nfAlarmTu=1\nfAlarmWe=1\nfAlarmTh=1\nfAlarmFr=1\nfAlarmSa=1\nszAlarmMessage=Alarm %d\n' "$1"
-}
-# The full-hour signal off: its strokes would keep the sound from the alarms.
-no_signal() { printf '[Signal]\nfSignal00=0\nfSignal30=0\n'; }
 caption() { printf 'Zentil - Alarm\\(%d\\)  %s' "$1" "$2"; }
 
 # --- Ten alarms at 07:00, each box closed 3 s after it appeared.
-{ for i in 0 1 2 3 4 5 6 7 8 9; do alarm_section "$i" 7 0; done; no_signal; } | write_ini
+{ for i in 0 1 2 3 4 5 6 7 8 9; do tone_alarm "$i" 7 0; done; no_signal; } | write_ini
 record_sink "$E2E_TMP/ten.raw"
 start_clock_at "2027-03-15 06:59:56"
 wait_for_window Zentil >/dev/null || fail "the clock window did not appear"
@@ -67,8 +60,7 @@ pass "the recording holds each alarm's tone once, in alarm order: $order"
 stop_clock "after ten alarms"
 
 # --- Stopped across alarm 3 (07:00) and alarm 1 (07:01): 07:00 rings first.
-{ alarm_section 3 7 0; alarm_section 1 7 1; no_signal; } | write_ini
-set_clock() { shift_clock $(($(date -u -d "2027-03-15 $1" +%s) - $(date +%s))); }
+{ tone_alarm 3 7 0; tone_alarm 1 7 1; no_signal; } | write_ini
 set_clock 06:59:50
 record_sink "$E2E_TMP/stall.raw"
 start_shifted_clock

@@ -15,29 +15,9 @@ make_tones 1
 # signal_and_alarm HOUR MINUTE: alarm 0 at that time on every weekday with
 # tone 0, and the full-hour signal striking the hour every 2 s.
 signal_and_alarm() {
-    write_ini <<INI
-[Alarm0]
-fAlarm=1
-szAlarmFile=tone0.wav
-nAlarmHour=$1
-nAlarmMin=$2
-fAlarmSu=1
-fAlarmMo=1
-fAlarmTu=1
-fAlarmWe=1
-fAlarmTh=1
-fAlarmFr=1
-fAlarmSa=1
-szAlarmMessage=Up
-[Signal]
-fSignal00=1
-fSignal00Repeat=1
-nSignal00Interval=1
-szSignal00File=stroke.wav
-fSignal30=0
-INI
+    { tone_alarm 0 "$1" "$2"; printf '[Signal]\nfSignal00=1\nfSignal00Repeat=1\nnSignal00Interval=1\n'
+      printf 'szSignal00File=stroke.wav\nfSignal30=0\n'; } | write_ini
 }
-set_clock() { shift_clock $(($(date -u -d "2027-03-15 $1" +%s) - $(date +%s))); }
 # close CAPTION: Return on the box.
 close() {
     local box

@@ -14,7 +14,6 @@ e2e_start_display
 make_tones 5
 for i in 0 1 2 3 4; do printf '[Timer%d]\nnTimerMin=1\nszTimerFile=tone%d.wav\nszTimerMessage=Timer %d\n' "$i" "$i" "$i"; done |
     write_ini
-set_clock() { shift_clock $(($(date -u -d "2027-03-15 $1" +%s) - $(date +%s))); }
 caption() { printf 'Zentil - Timer\\(%d\\)  1 min' "$1"; }
 has_box() { [[ -n "$(window_of "$CLOCK_PID" "$(caption "$1")")" ]]; }
 # close INDEX: Return on timer INDEX's box, which is gone at once.

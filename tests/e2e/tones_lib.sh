@@ -22,6 +22,16 @@ make_tones() {
         fail "sox could not make stroke.wav"
 }
 
+# tone_alarm INDEX HOUR MINUTE: the settings section of alarm INDEX at that
+# time on every weekday, with tone INDEX and the message "Alarm INDEX".
+tone_alarm() {
+    printf '[Alarm%d]\nfAlarm=1\nszAlarmFile=tone%d.wav\nnAlarmHour=%d\nnAlarmMin=%d\n' "$1" "$1" "$2" "$3"
+    printf 'fAlarm%s=1\n' Su Mo Tu We Th Fr Sa
+    printf 'szAlarmMessage=Alarm %d\n' "$1"
+}
+# The time signals off: their strokes would hold back the events' tones.
+no_signal() { printf '[Signal]\nfSignal00=0\nfSignal30=0\n'; }
+
 # tones FILE COUNT: the runs of one pitch in a recording of record_sink, one
 # a line, "NAME START LENGTH" (seconds from the recording's start), NAME
 # being tone0 ... or stroke; runs shorter than 150 ms are left out (the

@@ -20,7 +20,6 @@
 #include "platform/qt/dialog/qt_owner_block.h"
 #include "platform/qt/dialog/qt_owner_widget.h"
 #include "platform/qt/timer/qt_clock.h"
-#include "platform/qt/window/x11_window_state.h"
 
 namespace {
 
@@ -139,21 +138,26 @@ void QtModal::EventBox(WindowHandle* owner, const std::string& text, const std::
     SetContent(box, text, caption, icon);
     box.setWindowModality(Qt::NonModal);
     const OwnerBlock ownerBlocked(shownOwner, &box);
-    const QPoint place = CascadedPlace(box, shownOwner, eventBoxPlaces_);
+    QList<QPoint> taken;
+    // The keyboard is held for the new box against the window manager's
+    // choice, but not against the user's going to an older box.
+    QList<QPointer<QWindow>> before = ShownWindows();
+    for (const OpenEventBox& open : eventBoxes_) {
+        taken.append(open.place);
+        before.removeAll(open.box->windowHandle());
+    }
+    const QPoint place = CascadedPlace(box, shownOwner, taken);
     box.move(place);
-    eventBoxPlaces_.append(place);
+    eventBoxes_.append({&box, place});
     QEventLoop loop;
     QObject::connect(&box, &QMessageBox::finished, &loop, [&] {
-        eventBoxPlaces_.removeOne(place);
+        eventBoxes_.removeIf([&box](const OpenEventBox& open) { return open.box == &box; });
         loop.quit();
         closed();
     });
-    // Shown and given the keyboard as a dialog is: Qt asks the window
-    // manager for neither, for a window it does not make modal itself.
-    const QList<QPointer<QWindow>> before = ShownWindows();
-    SetModalState(box);
+    // Given the keyboard as a dialog is: Qt does not ask the window manager
+    // for it, for a window it does not make modal itself.
     box.show();
-    SetModalState(box);
     HoldKeyboard(box, before);
     loop.exec(QEventLoop::DialogExec);
 }

@@ -27,5 +27,9 @@ public:
 
 private:
     QPointer<QMessageBox> notice_;  // null once the user closed it
-    QList<QPoint> eventBoxPlaces_;  // where the open event boxes were put, the oldest first
+    struct OpenEventBox {
+        QMessageBox* box;
+        QPoint place;  // where it was put
+    };
+    QList<OpenEventBox> eventBoxes_;  // the oldest first
 };
