@@ -9,15 +9,13 @@ source "$(dirname "$0")/alarm_lib.sh"
 source "$(dirname "$0")/sound_lib.sh"
 source "$(dirname "$0")/tones_lib.sh"
 
-start_sound_server
-e2e_start_display
-make_tones 10
+start_tone_test 10
 
 caption() { printf 'Zentil - Alarm\\(%d\\)  %s' "$1" "$2"; }
 
 # --- Ten alarms at 07:00, each box closed 3 s after it appeared.
 { for i in 0 1 2 3 4 5 6 7 8 9; do tone_alarm "$i" 7 0; done; no_signal; } | write_ini
-record_sink "$E2E_TMP/ten.raw"
+record_tones
 start_clock_at "2027-03-15 06:59:56"
 wait_for_window Zentil >/dev/null || fail "the clock window did not appear"
 
@@ -52,17 +50,14 @@ done
 pass "ten boxes Alarm(0) to Alarm(9) in order, each closed 3 s after it appeared, older ones under newer ones; no two at one place"
 wait_until 5 silent || fail "a sound outlived the last box"
 sleep 0.5
-stop_recording
-order=$(tone_order "$E2E_TMP/ten.raw" 10)
-[[ "$order" == "tone0 tone1 tone2 tone3 tone4 tone5 tone6 tone7 tone8 tone9" ]] ||
-    fail "the recording holds the tones: $order ($(tones "$E2E_TMP/ten.raw" 10 | tr '\n' ';'))"
-pass "the recording holds each alarm's tone once, in alarm order: $order"
+heard_in_order "ten alarms" tone0 tone1 tone2 tone3 tone4 tone5 tone6 tone7 tone8 tone9
+pass "the recording holds each alarm's tone once, in alarm order: $HEARD"
 stop_clock "after ten alarms"
 
 # --- Stopped across alarm 3 (07:00) and alarm 1 (07:01): 07:00 rings first.
 { tone_alarm 3 7 0; tone_alarm 1 7 1; no_signal; } | write_ini
 set_clock 06:59:50
-record_sink "$E2E_TMP/stall.raw"
+record_tones
 start_shifted_clock
 sleep 1
 kill -STOP "$CLOCK_PID"
@@ -78,8 +73,6 @@ sleep 1
 xdotool windowactivate --sync "$first" key Return 2>/dev/null
 wait_until 5 silent || fail "a sound outlived the boxes"
 sleep 0.5
-stop_recording
-order=$(tone_order "$E2E_TMP/stall.raw" 10)
-[[ "$order" == "tone3 tone1 tone3" ]] || fail "after the stall the recording holds: $order"
-pass "after the stall: Alarm(3) 07:00 first, then Alarm(1) 07:01 under it; tones $order (alarm 3's back once alarm 1's box closed)"
+heard_in_order "after the stall" tone3 tone1 tone3
+pass "after the stall: Alarm(3) 07:00 first, then Alarm(1) 07:01 under it; tones $HEARD (alarm 3's back once alarm 1's box closed)"
 stop_clock "after the stall"

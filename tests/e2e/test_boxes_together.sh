@@ -9,9 +9,7 @@ source "$(dirname "$0")/alarm_lib.sh"
 source "$(dirname "$0")/sound_lib.sh"
 source "$(dirname "$0")/tones_lib.sh"
 
-start_sound_server
-e2e_start_display
-make_tones 6
+start_tone_test 6
 # Alarms 0 and 1 at 07:00, 2 and 3 at 07:05, 4 and 5 at 07:10.
 { for i in 0 1 2 3 4 5; do tone_alarm "$i" 7 $((i / 2 * 5)); done; no_signal; } | write_ini
 caption() { printf 'Zentil - Alarm\\(%d\\)  07:%02d' "$1" $(($1 / 2 * 5)); }
@@ -41,13 +39,6 @@ two_boxes() {
     wait_until 3 has_box $(($1 + 1)) || fail "alarm $(($1 + 1)) did not ring under alarm $1's box"
     sleep 1
 }
-# heard_in_order TONES...: the recording since record_sink holds these tones in order.
-heard_in_order() {
-    local order
-    stop_recording
-    order=$(tone_order "$E2E_TMP/sink.raw" 6)
-    [[ "$order" == "$*" ]] || fail "the recording holds $order, not $*"
-}
 
 # older_first TIME FIRST OLDER NEWER: alarms FIRST and FIRST + 1 ring at the
 # minute after TIME; the older box is closed first by OLDER: it is gone at
@@ -55,7 +46,7 @@ heard_in_order() {
 older_first() {
     local first=$2 newer=$(($2 + 1))
     set_clock "$1"
-    record_sink "$E2E_TMP/sink.raw"
+    record_tones
     [[ -n "${CLOCK_PID:-}" ]] || start_shifted_clock
     two_boxes "$first"
     close_box "$first" "$3"
@@ -64,7 +55,7 @@ older_first() {
     playing || fail "$3: the newer box's sound stopped with the older box"
     close_box "$newer" "$4"
     wait_until 3 silent || fail "a sound outlived the boxes"
-    heard_in_order "tone$first" "tone$newer"
+    heard_in_order "the older closed by $3" "tone$first" "tone$newer"
     pass "the older of two boxes closed first by $3: gone at once, the newer's tone went on; the newer closed by $4"
 }
 older_first 06:59:57 0 space click
@@ -73,7 +64,7 @@ older_first 07:04:57 2 click Escape
 # The first box of 07:10 left open two minutes: the second alarm rings under
 # it a second later; once that box is closed the first one's tone is back.
 set_clock 07:09:57
-record_sink "$E2E_TMP/sink.raw"
+record_tones
 two_boxes 4
 close_box 5 Return
 sleep 2
@@ -82,6 +73,6 @@ sleep 2
 has_box 4 || fail "alarm 4's box did not stay open"
 (($(boxes) == 1)) || fail "two minutes on, $(boxes) boxes are open instead of alarm 4's alone"
 close_box 4 Return
-heard_in_order tone4 tone5 tone4
+heard_in_order "a box left open two minutes" tone4 tone5 tone4
 pass "alarm 4's box left open two minutes: alarm 5 rang under it once, then alarm 4's tone came back"
 stop_clock "after the boxes"

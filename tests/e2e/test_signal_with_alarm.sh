@@ -8,9 +8,7 @@ source "$(dirname "$0")/alarm_lib.sh"
 source "$(dirname "$0")/sound_lib.sh"
 source "$(dirname "$0")/tones_lib.sh"
 
-start_sound_server
-e2e_start_display
-make_tones 1
+start_tone_test 1
 
 # signal_and_alarm HOUR MINUTE: alarm 0 at that time on every weekday with
 # tone 0, and the full-hour signal striking the hour every 2 s.
@@ -30,23 +28,20 @@ close() {
 # --- Alarm 0 at 07:00, in the signal's own second.
 signal_and_alarm 7 0
 set_clock 06:59:56
-record_sink "$E2E_TMP/same.raw"
+record_tones
 start_shifted_clock
 wait_for_window 'Zentil - Alarm\(0\)  07:00' >/dev/null || fail "no box for the 07:00 alarm"
 sleep 20  # seven strokes over 12 s, then the alarm's tone
 close 'Zentil - Alarm\(0\)  07:00'
 wait_until 5 silent || fail "a sound outlived the box"
-stop_recording
-order=$(tone_order "$E2E_TMP/same.raw" 1)
-[[ "$order" == "stroke stroke stroke stroke stroke stroke stroke tone0" ]] ||
-    fail "an alarm in the signal's second: the recording holds $order"
-pass "alarm 07:00 with the full-hour signal: its box at once, all 7 strokes, then its tone ($order)"
+heard_in_order "an alarm in the signal's second" stroke stroke stroke stroke stroke stroke stroke tone0
+pass "alarm 07:00 with the full-hour signal: its box at once, all 7 strokes, then its tone ($HEARD)"
 stop_clock "after the alarm of 07:00"
 
 # --- Alarm 0 at 06:59, its box closed at 07:00:05 while the strokes go on.
 signal_and_alarm 6 59
 set_clock 06:58:58
-record_sink "$E2E_TMP/closed.raw"
+record_tones
 start_shifted_clock
 wait_for_window 'Zentil - Alarm\(0\)  06:59' >/dev/null || fail "no box for the 06:59 alarm"
 sleep 1
@@ -54,9 +49,6 @@ set_clock 06:59:57  # on in its minute: 07:00 comes 3 s later
 sleep 8
 close 'Zentil - Alarm\(0\)  06:59'
 sleep 12
-stop_recording
-order=$(tone_order "$E2E_TMP/closed.raw" 1)
-[[ "$order" == "tone0 stroke stroke stroke stroke stroke stroke stroke" ]] ||
-    fail "a box closed during the strokes: the recording holds $order"
-pass "the 06:59 box closed at 07:00:05: all 7 strokes still sound ($order)"
+heard_in_order "a box closed during the strokes" tone0 stroke stroke stroke stroke stroke stroke stroke
+pass "the 06:59 box closed at 07:00:05: all 7 strokes still sound ($HEARD)"
 stop_clock "after the alarm of 06:59"

@@ -9,9 +9,7 @@ source "$(dirname "$0")/alarm_lib.sh"
 source "$(dirname "$0")/sound_lib.sh"
 source "$(dirname "$0")/tones_lib.sh"
 
-start_sound_server
-e2e_start_display
-make_tones 5
+start_tone_test 5
 for i in 0 1 2 3 4; do printf '[Timer%d]\nnTimerMin=1\nszTimerFile=tone%d.wav\nszTimerMessage=Timer %d\n' "$i" "$i" "$i"; done |
     write_ini
 caption() { printf 'Zentil - Timer\\(%d\\)  1 min' "$1"; }
@@ -44,7 +42,7 @@ start_shifted_clock
 sleep 1
 
 # --- Five timers of one second.
-record_sink "$E2E_TMP/five.raw"
+record_tones
 start_timers 0 1 2 3 4
 wait_until 10 has_box 0 || fail "timer 0 did not ring"
 first=$(now)
@@ -59,13 +57,11 @@ for i in 1 2 3 4; do has_box "$i" || fail "closing Timer(0) took Timer($i) with 
 sleep 1
 for i in 4 3 2 1; do close "$i"; sleep 1; done
 wait_until 5 silent || fail "a sound outlived the boxes"
-stop_recording
-order=$(tone_order "$E2E_TMP/five.raw" 5)
-[[ "$order" == "tone0 tone1 tone2 tone3 tone4 tone3 tone2 tone1" ]] || fail "five timers: the recording holds $order"
-pass "five timers of one second: boxes Timer(0) to Timer(4) in order within $spread s, Timer(0) closed first under the rest; tones $order"
+heard_in_order "five timers" tone0 tone1 tone2 tone3 tone4 tone3 tone2 tone1
+pass "five timers of one second: boxes Timer(0) to Timer(4) in order within $spread s, Timer(0) closed first under the rest; tones $HEARD"
 
 # --- Two timers a second apart.
-record_sink "$E2E_TMP/two.raw"
+record_tones
 dialog=$(open_from_menu "t Return" TIMER) || fail "no TIMER dialog"
 early_in_a_second
 xdotool key alt+0 alt+s
@@ -80,8 +76,6 @@ close 1
 sleep 1
 close 0
 wait_until 5 silent || fail "a sound outlived the boxes"
-stop_recording
-order=$(tone_order "$E2E_TMP/two.raw" 5)
-[[ "$order" == "tone0 tone1 tone0" ]] || fail "two timers: the recording holds $order"
-pass "two timers a second apart: Timer(1) rang under Timer(0)'s open box; tones $order"
+heard_in_order "two timers" tone0 tone1 tone0
+pass "two timers a second apart: Timer(1) rang under Timer(0)'s open box; tones $HEARD"
 stop_clock "after the timers"

@@ -2,6 +2,26 @@
 # after lib.sh and sound_lib.sh): a sound file of its own pitch for each
 # event, so that a recording of the sink tells which event sounded when.
 
+# start_tone_test COUNT: a sound server and a display of the test's own,
+# and COUNT tones (make_tones); TONES is COUNT.
+start_tone_test() {
+    TONES=$1
+    start_sound_server
+    e2e_start_display
+    make_tones "$1"
+}
+# record_tones: records the sink into the test's recording, from now on.
+record_tones() { record_sink "$E2E_TMP/tones.raw"; }
+# heard_in_order WHAT TONE...: stops the recording, which must hold these
+# runs of tones in this order (tone_order); HEARD is what it holds.
+heard_in_order() {
+    local what=$1
+    shift
+    stop_recording
+    HEARD=$(tone_order "$E2E_TMP/tones.raw" "$TONES")
+    [[ "$HEARD" == "$*" ]] || fail "$what: the recording holds \"$HEARD\", not \"$*\""
+}
+
 # Tone N is a sine of tone_hz N; 150 Hz apart, all well under the 4 kHz of
 # an 8 kHz recording.
 tone_hz() { echo $((400 + 150 * $1)); }
