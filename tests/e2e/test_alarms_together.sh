@@ -56,13 +56,22 @@ stop_clock "after ten alarms"
 
 # --- Stopped across alarm 3 (07:00) and alarm 1 (07:01): 07:00 rings first.
 { tone_alarm 3 7 0; tone_alarm 1 7 1; no_signal; } | write_ini
-set_clock 06:59:50
-record_tones
+set_clock 06:59:30
 start_shifted_clock
+# The first sound loads the audio module, which can take longer than the
+# second that a ring after a stall may have to itself: the Timer dialog's
+# Test plays one first.
+open_from_menu "t Return" TIMER >/dev/null || fail "no TIMER dialog"
+xdotool key alt+t
 sleep 1
+xdotool key Escape
+wait_until 5 eval '[[ -z "$(window_of "$CLOCK_PID" TIMER)" ]]' || fail "Esc did not close the Timer dialog"
+wait_until 5 silent || fail "the Test sound went on"
+record_tones
 kill -STOP "$CLOCK_PID"
 set_clock 07:01:30
 sleep 1
+early_in_a_second  # the next second, and ring, a whole second after the first
 kill -CONT "$CLOCK_PID"
 first=$(wait_for_window "$(caption 3 07:00)") || fail "no box for alarm 3 after the stall"
 [[ -z "$(window_of "$CLOCK_PID" "$(caption 1 07:01)")" ]] || fail "alarm 1 (07:01) rang before alarm 3 (07:00)"

@@ -19,9 +19,6 @@ close() {
     xdotool windowactivate --sync "$(window_of "$CLOCK_PID" "$(caption "$1")")" key Return 2>/dev/null
     wait_until 3 eval "! has_box $1" || fail "Return did not close Timer($1)'s box"
 }
-# Waits until the real clock, whose fraction of a second the shifted clock
-# keeps, is early in a second.
-early_in_a_second() { wait_until 2 eval '(( 10#$(date +%N) < 150000000 ))'; }
 # start_timers INDEX...: opens the Timer dialog and STARTs each timer, the
 # first in a new second; the dialog ends with OK. The clock is then set 55 s
 # on, so that the timers run out 6 s after their START.

@@ -62,9 +62,20 @@ TEST(QtEventBox, AnOlderBoxClosesUnderANewerOneAtOnce) {
         newer->button(QMessageBox::Ok)->click();
     });
     openNewer.start();
+    // Should a box not come, the test fails instead of waiting for ever.
+    bool timedOut = false;
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    watchdog.start(5000);
+    QObject::connect(&watchdog, &QTimer::timeout, [&] {
+        timedOut = true;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible()) box->button(QMessageBox::Ok)->click();
+    });
     modal.EventBox(&owner, "first", "Older", MessageIcon::Information, [&] { events.push_back("Older closed"); });
     events.push_back("Older returned");
 
+    EXPECT_FALSE(timedOut);
     EXPECT_TRUE(olderGoneAtOnce);
     EXPECT_TRUE(newerStayed);
     EXPECT_TRUE(ownerBlocked);
