@@ -2,6 +2,7 @@
 
 #include "app/commands.h"
 #include "app/placement.h"
+#include "app/status_announce.h"
 #include "app/tray.h"
 #include "config/settings.h"
 #include "config/settings_file.h"
@@ -115,8 +116,10 @@ LRESULT ClockWndProc(Window& window, unsigned message, WPARAM wParam, LPARAM lPa
     case WM_TIMER:
         if (wParam == kRectWriteTimer)
             WriteDeferredWindowRect(window);
-        else
+        else {
             ClockTick(window);
+            AnnounceChanges(tNow);
+        }
         return 0;
     case WM_MOUSEMOVE:
         EscapeFromPointer(window, wParam);

@@ -45,6 +45,7 @@ void RingAlarm(Window& window, int i) {
     AlarmSlot& alarm = Settings.aAlarm[i];
     nAlarmShown = i;
     StartRinging(FieldText(alarm.szAlarmFile));
+    TheDesktop().AnnounceRing("alarm", i);
     char caption[64];
     std::snprintf(caption, sizeof caption, "%s - Alarm(%d)  %02d:%02d", kProgram, i, alarm.nAlarmHour, alarm.nAlarmMin);
     if (ShowEventBox(window, FieldText(alarm.szAlarmMessage), caption)) TheSound().StopSound();
@@ -55,6 +56,7 @@ void RingTimer(Window& window, int i) {
     fTimerRunning[i] = 0;  // first, so that no nested tick rings it again
     TimerStateChanged(i);
     StartRinging(FieldText(timer.szTimerFile));
+    TheDesktop().AnnounceRing("timer", i);
     char caption[64];
     std::snprintf(caption, sizeof caption, "%s - Timer(%d)  %d min", kProgram, i, static_cast<int>(timer.nTimerMin));
     if (ShowEventBox(window, FieldText(timer.szTimerMessage), caption)) TheSound().StopSound();
