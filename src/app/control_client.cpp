@@ -23,16 +23,24 @@ int PrintStatus(ClockLink& link, bool json, std::FILE* out, std::FILE* err) {
 }
 
 int Watch(ClockLink& link, std::FILE* out, std::FILE* err) {
-    bool seen = false;
+    ClockStatus first;
+    if (const ControlReply reply = link.ReadStatus(first); !reply.ok()) return Answer(reply, err);
+    std::string last;
     link.Watch([&](const ClockStatus& status) {
-        seen = true;
-        std::fputs((StatusJson(status, std::time(nullptr)) + "\n").c_str(), out);
-        std::fflush(out);
+        // A line only when it says something new: a change of the state
+        // that leaves it alike (the announcement of a start the line shows
+        // already), or a second's wake-up early, prints nothing.
+        const std::string line = StatusJson(status, std::time(nullptr));
+        if (line != last) {
+            std::fputs((line + "\n").c_str(), out);
+            std::fflush(out);
+            last = line;
+        }
         return ShowsCountdown(status);
     });
-    // The clock ended (or never answered): a bar shows nothing, and may start the watch again.
-    if (seen) std::fputs("{\"text\":\"\",\"tooltip\":\"Zentil is not running\",\"class\":\"stopped\"}\n", out);
-    std::fputs("zentil: no clock is running\n", err);
+    // The clock ended: a bar shows nothing, and may start the watch again.
+    std::fputs("{\"text\":\"\",\"tooltip\":\"Zentil is not running\",\"class\":\"stopped\"}\n", out);
+    std::fputs("zentil: the clock has ended\n", err);
     return 1;
 }
 

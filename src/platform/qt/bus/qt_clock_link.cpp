@@ -69,7 +69,8 @@ public:
         second.setSingleShot(true);
         second.setTimerType(Qt::PreciseTimer);
         const auto show = [&] {
-            if (onStatus(status_)) second.start(static_cast<int>(1000 - QDateTime::currentMSecsSinceEpoch() % 1000));
+            // Just past the next whole second, where the count has moved on.
+            if (onStatus(status_)) second.start(static_cast<int>(1005 - QDateTime::currentMSecsSinceEpoch() % 1000));
             else second.stop();
         };
         connect(&second, &QTimer::timeout, &loop, show);
