@@ -128,7 +128,7 @@ std::string HelpText() {
            "  -h, --help            show this text and exit\n"
            "  --version             show the version and exit\n"
            "\n"
-           "These work the running clock, over the session bus (org.zentil.Zentil):\n"
+           "These work the running clock over the session bus:\n"
            "  --start-timer N       start timer N (0 to 4), as START in the Timer dialog\n"
            "  --minutes M           with --start-timer: store M minutes first (0 to " +
            std::to_string(kMaxTimerMinutes) +
@@ -137,10 +137,8 @@ std::string HelpText() {
            "  --alarm N on|off      switch alarm N (0 to 9) on or off\n"
            "  --show NAME           open the Timer, Alarm, Signal, Style or Color dialog\n"
            "  --status              the running timers and the next alarm, a line each\n"
-           "  --status --json       the whole state as one JSON object, with \"text\" and\n"
-           "                        \"tooltip\" members for a panel bar\n"
+           "  --status --json       the whole state as one JSON line, for a panel bar\n"
            "  --watch               that JSON line at once and again at each change\n"
-           "                        (each second while a timer counts down)\n"
            "Exit status: 0 done, 1 no clock running, 2 bad arguments.\n"
            "\n"
            "Qt's own options, such as -display and -platform, work as in every Qt program.\n"
