@@ -48,7 +48,10 @@ std::optional<int> SoonestTimer(const ClockStatus& status) {
 
 std::string TimerLine(int i, const TimerStatus& timer, std::time_t now, bool wholeMinutes) {
     const std::int64_t left = std::max<std::int64_t>(SecondsLeft(timer, now), 0);
-    const std::string count = wholeMinutes ? std::to_string((left + 59) / 60) + " min" : CountdownText(left);
+    // Whole minutes rounded up, less the second START adds: 3 minutes started
+    // say "3 min" at once, and "1 min" for the last minute.
+    const std::int64_t minutes = std::max<std::int64_t>((left - 1 + 59) / 60, 1);
+    const std::string count = wholeMinutes ? std::to_string(minutes) + " min" : CountdownText(left);
     return "Timer " + std::to_string(i) + ": " + count + " left, rings at " + Formatted(timer.end, "%H:%M:%S");
 }
 

@@ -192,7 +192,7 @@ TEST_F(ControlTest, ChangesAreAnnouncedOnceAndTheTooltipCountsDownInMinutes) {
     ASSERT_TRUE(control.StartTimer(1, 2).ok());  // ends at 09:02:01
     ASSERT_EQ(p.desktop.announcedStatus.size(), 2u);
     EXPECT_TRUE(p.desktop.announcedStatus.back().timers[1].running);
-    EXPECT_EQ(p.desktop.trayTip, "Zentil\nTimer 1: 3 min left, rings at 09:02:01");
+    EXPECT_EQ(p.desktop.trayTip, "Zentil\nTimer 1: 2 min left, rings at 09:02:01");
     // The remaining seconds alone are no change: one tooltip a minute, no announcement.
     std::vector<std::string> tips;
     for (int s = 1; s <= 70; ++s) {

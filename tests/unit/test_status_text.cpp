@@ -118,3 +118,14 @@ TEST(JsonWriter, CommasAndNesting) {
     json.EndObject();
     EXPECT_EQ(json.Text(), "{\"a\":[1,false,null,{}],\"b\":-9000000000}");
 }
+
+TEST_F(StatusTextTest, TheTooltipsMinutesRoundUpLessTheSecondStartAdds) {
+    const std::pair<std::int64_t, const char*> cases[] = {{181, "3 min"}, {180, "3 min"}, {122, "3 min"},
+                                                          {121, "2 min"}, {62, "2 min"},  {61, "1 min"},
+                                                          {1, "1 min"},   {-4, "1 min"}};
+    for (const auto& [left, minutes] : cases) {
+        Run(0, left);
+        const std::string tip = TrayTipText(status, now);
+        EXPECT_NE(tip.find(std::string("Timer 0: ") + minutes + " left"), std::string::npos) << left << ": " << tip;
+    }
+}
