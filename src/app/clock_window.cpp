@@ -114,11 +114,11 @@ LRESULT ClockWndProc(Window& window, unsigned message, WPARAM wParam, LPARAM lPa
         if (RunMenuCommand(window, wParam)) return 0;
         return window.DefWindowProc(message, wParam, lParam);
     case WM_TIMER:
-        if (wParam == kRectWriteTimer)
+        if (wParam == kRectWriteTimer) {
             WriteDeferredWindowRect(window);
-        else {
+        } else {
             ClockTick(window);
-            AnnounceChanges(tNow);
+            AnnounceChanges(tNow);  // what a dialog or the tick changed, told to the bus and the tooltip
         }
         return 0;
     case WM_MOUSEMOVE:

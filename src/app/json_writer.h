@@ -25,6 +25,8 @@ public:
 
 private:
     void BeforeValue();
+    JsonWriter& Open(char bracket);
+    JsonWriter& Close(char bracket);
     void Quote(const std::string& value);
     std::string text_;
     std::vector<bool> first_;  // per open object or array: nothing written in it yet

@@ -12,17 +12,6 @@ cmake --install "$tree" --prefix "$prefix" >"$E2E_TMP/install.log" 2>&1 || fail 
 ZENTIL="$prefix/bin/zentil"
 [[ -x "$ZENTIL" ]] || fail "nothing installed at $ZENTIL"
 
-# A bus daemon that something starts inherits the environment: this mark
-# tells it from the daemons of other tests running at the same time.
-export ZENTIL_E2E_MARK=$E2E_TMP
-marked_bus_daemons() {
-    local pid count=0
-    for pid in $(pgrep -u "$(id -u)" dbus-daemon); do
-        tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx "ZENTIL_E2E_MARK=$E2E_TMP" && ((count++))
-    done
-    echo "$count"
-}
-
 e2e_start_display
 
 # expect_no_clock NAME ENV...: --status under env ENV ends with 1 within a
