@@ -36,7 +36,7 @@ private:
     void Notify(QSystemTrayIcon::ActivationReason reason);
     Window* window_ = nullptr;
     QIcon image_;
-    QString tip_ = QStringLiteral("Zentil");
+    QString tip_;  // set by the program before the icon is added
     Menu items_;
     std::unique_ptr<TrayHostWatch> watch_;
     std::unique_ptr<QMenu> menu_;  // outlives icon_, which points to it
