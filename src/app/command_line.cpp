@@ -128,7 +128,7 @@ std::string HelpText() {
            "  -h, --help            show this text and exit\n"
            "  --version             show the version and exit\n"
            "\n"
-           "These work the running clock over the session bus:\n"
+           "These work the running clock over the session bus (org.zentil.Zentil):\n"
            "  --start-timer N       start timer N (0 to 4), as START in the Timer dialog\n"
            "  --minutes M           with --start-timer: store M minutes first (0 to " +
            std::to_string(kMaxTimerMinutes) +
