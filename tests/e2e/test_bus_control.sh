@@ -151,8 +151,13 @@ pass "out-of-range timers, minutes, alarms and dialogs are refused (D-Bus Invali
 watch=$!
 E2E_PIDS+=("$watch")
 wait_until 5 test -s "$E2E_TMP/watch.out" || fail "--watch printed no first line"
+gdbus monitor --session --dest org.zentil.Zentil --object-path /org/zentil/Zentil >"$E2E_TMP/monitor.out" 2>&1 &
+E2E_PIDS+=($!)
+sleep 0.5  # the monitor's match rule in place
 "$ZENTIL" --start-timer 0 --minutes 0 || fail "--start-timer 0 --minutes 0"
 box=$(wait_for_window 'Zentil - Timer\(0\)  0 min') || fail "timer 0 did not ring"
+wait_until 5 grep -q "org.zentil.Zentil.Rang ('timer', 0)" "$E2E_TMP/monitor.out" ||
+    fail "no Rang signal for timer 0: $(cat "$E2E_TMP/monitor.out")"
 wait_until 5 eval '[[ "$(tail -n1 "$E2E_TMP/watch.out" | jq .timers[0].running)" == false ]]' ||
     fail "--watch: no line with timer 0 stopped after it rang"
 jq -r '[.timers[0].running, .text, .class] | @tsv' "$E2E_TMP/watch.out" >"$E2E_TMP/watch.tsv" || fail "--watch printed no JSON"
@@ -161,7 +166,7 @@ grep -q $'^true\t0:0[01]\ttimer$' "$E2E_TMP/watch.tsv" || fail "--watch: no line
     fail "--watch's first line: $(head -n1 "$E2E_TMP/watch.tsv")"
 [[ "$(uniq -d "$E2E_TMP/watch.out")" == "" ]] || fail "--watch printed a line twice in a row"
 xdotool windowactivate --sync "$box" key Return 2>/dev/null
-pass "--watch prints the state at once, at the timer's start and at its end"
+pass "--watch prints the state at once, at the timer's start and at its end; the clock signals the ring"
 
 "$ZENTIL" --show timer
 dialog=$(wait_for_window TIMER) || fail "no TIMER dialog the second time"

@@ -8,28 +8,19 @@
 #include <QDBusReply>
 #include <QDBusServiceWatcher>
 #include <QDateTime>
-#include <QDir>
-#include <QFileInfo>
 #include <QEventLoop>
 #include <QTimer>
 #include <algorithm>
 #include <cstdint>
 
 #include "platform/qt/bus/qt_bus_names.h"
+#include "platform/qt/bus/qt_session_bus.h"
 #include "platform/qt/bus/qt_status_map.h"
 
 namespace {
 
 // A clock answers at once; a busy one (a signal's flash holds it half a second) soon after.
 constexpr int kReplyTimeoutMs = 5000;
-
-// Without an address and without the runtime folder's bus, libdbus would
-// start a bus of its own (autolaunch), on which no clock can be.
-bool SessionBusNamed() {
-    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) return true;
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    return !runtime.isEmpty() && QFileInfo::exists(QDir(runtime).filePath(QStringLiteral("bus")));
-}
 
 ControlReply NotRunning(const char* why) {
     return {ControlRefusal::NotRunning, std::string("no clock is running (") + why + ")"};
@@ -39,7 +30,7 @@ class QtClockLink final : public QObject, public ClockLink {
     Q_OBJECT
 
 public:
-    QtClockLink() : bus_(SessionBusNamed() ? QDBusConnection::sessionBus() : QDBusConnection(QString())) {}
+    QtClockLink() : bus_(NamedSessionBus()) {}
 
     ControlReply StartTimer(std::int64_t timer, std::optional<std::int64_t> minutes) override {
         if (minutes) return Call(QStringLiteral("StartTimerWithMinutes"), {Int(timer), Int(*minutes)});

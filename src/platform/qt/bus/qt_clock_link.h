@@ -1,6 +1,6 @@
-// The command line's way to the running clock: the session bus, without a
-// display and without starting anything. Where the environment names no
-// session bus, or nothing holds the clock's name there, every request
+// The command line's way to the running clock: the session bus the
+// environment names, without a display and without starting anything. Where
+// there is none, or nothing holds the clock's name there, every request
 // answers NotRunning at once.
 #pragma once
 

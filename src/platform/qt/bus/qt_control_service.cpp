@@ -7,19 +7,20 @@
 #include <unistd.h>
 
 #include "platform/qt/bus/qt_bus_names.h"
+#include "platform/qt/bus/qt_session_bus.h"
 #include "platform/qt/bus/qt_status_map.h"
 
 QtControlService::QtControlService() = default;
 
 QtControlService::~QtControlService() {
     if (!control_) return;
-    QDBusConnection bus = QDBusConnection::sessionBus();
+    QDBusConnection bus = NamedSessionBus();
     bus.unregisterService(kClockBusName);
     bus.unregisterObject(kClockObjectPath);
 }
 
 bool QtControlService::Publish(ClockControl& control) {
-    QDBusConnection bus = QDBusConnection::sessionBus();
+    QDBusConnection bus = NamedSessionBus();
     if (!bus.isConnected()) return false;
     if (!bus.registerObject(kClockObjectPath, this,
                             QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals))
