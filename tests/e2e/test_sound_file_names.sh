@@ -1,7 +1,7 @@
 # A sound file whose name is not valid UTF-8 (as old archives and removable
 # media give them) plays itself, not the beep: when the alarm rings and from
-# the Timer's and the Alarm's Test; OK in the Timer, Alarm and Signal dialogs
-# writes the name back byte for byte. The file is a long quiet tone, told
+# Test in the Timer, Alarm and Signal dialogs; OK in each writes the name back
+# byte for byte. The file is a long quiet tone, told
 # apart from the beep by its level and by the clock holding it open while it
 # plays; the sound a Test started ends with its dialog.
 source "$(dirname "$0")/lib.sh"
@@ -45,12 +45,21 @@ xdotool windowactivate --sync "$box" key Return 2>/dev/null
 wait_until 5 silent || fail "the alarm's sound outlived its box"
 pass "the alarm plays a file whose name is not UTF-8"
 
-# Test in the Timer and the Alarm dialog plays the file; OK keeps the name
-# and ends the Test's sound, which had a minute to go.
-for dialog in "t Return:TIMER" "a:ALARM"; do
+# Test in each dialog plays the file; OK keeps the name and ends the Test's
+# sound, which had a minute to go. The Signal dialog's two Test buttons share
+# their mnemonic: the full hour's is clicked, at the middle of its rectangle
+# (dialog units 189, 27, 35 x 12 at 8 x 14 base units).
+press_test() {
+    if [[ $1 == SIGNAL ]]; then
+        xdotool mousemove --window "$2" 413 57 sleep 0.2 click 1
+    else
+        xdotool key alt+t
+    fi
+}
+for dialog in "t Return:TIMER" "a:ALARM" "s:SIGNAL"; do
     keys=${dialog%%:*} title=${dialog#*:}
     id=$(open_from_menu "$keys" "$title") || fail "no $title dialog"
-    xdotool key alt+t
+    press_test "$title" "$id"
     wait_until 3 holds_open "$odd" || fail "$title: Test does not play the file"
     plays_the_tone "$title: Test"
     xdotool key alt+o
@@ -58,9 +67,6 @@ for dialog in "t Return:TIMER" "a:ALARM"; do
     wait_until 2 silent || fail "$title: the Test's sound goes on after OK: $(streams)"
     pass "$title: Test plays the file, and its sound ends with the dialog"
 done
-id=$(open_from_menu s SIGNAL) || fail "no SIGNAL dialog"
-xdotool key alt+o
-wait_until 5 eval '[[ -z "$(window_of "$CLOCK_PID" SIGNAL)" ]]' || fail "SIGNAL: OK did not close the dialog"
 
 stop_clock "after the dialogs"
 for key in szTimerFile szAlarmFile szSignal00File szSignal30File; do
