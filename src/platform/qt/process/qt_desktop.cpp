@@ -13,6 +13,7 @@
 #include "platform/qt/window/fc_face_match.h"
 #include "platform/qt/window/qt_program_icon.h"
 #include "platform/qt/window/qt_window.h"
+#include "platform/qt/window/qt_window_accessible.h"
 
 QtDesktop::QtDesktop() {
     // The program ends through WM_DESTROY's quit message, never because Qt
@@ -31,6 +32,7 @@ QtDesktop::~QtDesktop() = default;
 bool QtDesktop::AcquireSingleInstance() { return lock_.Acquire(SingleInstanceLockPath()); }
 
 Window* QtDesktop::CreateClockWindow(WndProc proc, bool taskbarButton) {
+    InstallClockWindowAccessibility();
     window_ = std::make_unique<QtWindow>(proc);
     window_->SetTaskbarButton(taskbarButton);
     window_->SendMessage(WM_CREATE, 0, 0);
