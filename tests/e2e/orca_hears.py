@@ -1,0 +1,135 @@
+#!/usr/bin/python3
+"""What Orca says of the clock, read from its debug output as it is written.
+
+  orca_hears.py walk LOG TABLE
+      for each row of the table TABLE below: presses the keys and waits until
+      Orca has said every text the row wants heard, in that order (each
+      piece of speech may hold several); then, once Orca is quiet, fails on
+      anything the row forbids in what it said since the keys
+  orca_hears.py say LOG KEY...
+      presses the keys and prints what Orca said until it is quiet
+
+LOG is Orca's debug output (orca --debug-file on a terminal, so that each
+line is written at once). Exits 1 with what Orca said instead.
+"""
+import re
+import subprocess
+import sys
+import time
+
+SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)' ?\{'established'")
+QUIET = 0.8  # seconds without speech after which Orca has finished
+
+# Keys (xdotool names, one press each, a row's keys pressed one after the
+# other), the texts that must be heard in that order, the texts that must not.
+TABLES = {
+    "CLOCK": [
+        # Focus on the window: its readout, then Orca's where-am-I, later.
+        # A dialog closed, the focus is back on the window: its readout.
+        ("shift+F10 s pause Escape", [r"{date}, {time} label"], []),
+        # Orca's where-am-I, a moment later: the time as it is now.
+        ("KP_Enter", [r"{date}, {time} label"], []),
+    ],
+}
+
+
+def expanded(text):
+    """{date}: today's date line in the clock's first form; {time}: any time with seconds."""
+    today = time.localtime()
+    weekday = ["Su", "Mo", "Tu", "We", "Th", "Fr", "Sa"][(today.tm_wday + 1) % 7]
+    date = f"{today.tm_mon}-{today.tm_mday:02d} {weekday}"
+    return text.replace("{date}", re.escape(date)).replace("{time}", r"\d\d:\d\d:\d\d")
+
+
+class Log:
+    def __init__(self, path):
+        self.file = open(path, "r", encoding="utf-8", errors="replace")
+        self.file.seek(0, 2)
+        self.heard = []
+        self.last = time.time()
+
+    def read(self):
+        for line in self.file.readlines():
+            match = SPEECH.search(line.rstrip("\r\n"))
+            if match:
+                self.heard.append(match.group(1))
+                self.last = time.time()
+
+    def quiet(self, seconds=QUIET):
+        while True:
+            self.read()
+            if time.time() - self.last >= seconds:
+                return
+            time.sleep(0.05)
+
+
+def press(keys):
+    """xdotool key names; "pause" waits a second (for a window to open)."""
+    for key in keys.split():
+        if key == "pause":
+            time.sleep(1)
+            continue
+        subprocess.run(["xdotool", "key", key], check=False)
+        time.sleep(0.15)
+
+
+def fail(message, heard):
+    print(f"FAIL: {message}; Orca said: {heard!r}", file=sys.stderr)
+    sys.exit(1)
+
+
+def walk(path, table):
+    log = Log(path)
+    for keys, wanted, forbidden in TABLES[table]:
+        log.quiet()
+        log.heard = []
+        log.last = time.time()
+        press(keys)
+        deadline = time.time() + 8
+        pending = list(wanted)
+        while pending and time.time() < deadline:
+            log.read()
+            # Each wanted text in the speech after the one the text before it was found in.
+            joined = " | ".join(log.heard)
+            position = 0
+            pending = list(wanted)
+            while pending:
+                match = re.search(expanded(pending[0]), joined[position:])
+                if not match:
+                    break
+                position += match.end()
+                pending.pop(0)
+            time.sleep(0.05)
+        if pending:
+            fail(f"{table}: {keys or 'focus'}: not heard {pending[0]!r}", log.heard)
+        log.quiet()
+        joined = " | ".join(log.heard)
+        for text in forbidden:
+            if re.search(expanded(text), joined):
+                fail(f"{table}: {keys or 'focus'}: heard {text!r}", log.heard)
+        print(f"ok: {table}: {keys or 'focus'}: {log.heard!r}")
+
+
+def say(path, keys):
+    log = Log(path)
+    log.quiet()
+    log.heard = []
+    press(" ".join(keys))
+    time.sleep(0.3)
+    log.quiet()
+    print(f"{' '.join(keys)}: {log.heard!r}")
+
+
+def main(argv):
+    command, path, *rest = argv
+    if command == "walk":
+        walk(path, rest[0])
+    elif command == "say":
+        say(path, rest)
+    else:
+        print(f"unknown command {command}", file=sys.stderr)
+        sys.exit(2)
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])
