@@ -8,6 +8,8 @@
 #include <string>
 #include <utility>
 
+#include "events/alarm_dialog.h"
+#include "events/timer_dialog.h"
 #include "platform/dialog/dialog.h"
 #include "platform/dialog/dialog_navigation.h"
 #include "platform/dialog/dialog_units.h"
@@ -249,6 +251,42 @@ TEST(DialogNavigation, AnAccessibleNameTellsTheGroupWhereACaptionRepeats) {
     EXPECT_EQ(AccessibleName(kAnalogClockDialog, IndexOfCaption(kAnalogClockDialog, "Le&ngth")), "Sec: Length");
     EXPECT_EQ(AccessibleName(kSignalDialog, IndexOfCaption(kSignalDialog, "&Wave")), "00 Min Signal: Wave File");
     EXPECT_EQ(AccessibleName(kStyleDialog, IndexOfCaption(kStyleDialog, "Digital Clock")), "Digital Clock");
+}
+
+// The number buttons tell the state of their timer or alarm: the indicator
+// over each is the one its procedure names for that timer or alarm.
+TEST(DialogNavigation, EachNumberButtonHasItsOwnIndicatorAboveIt) {
+    for (int timer = 0; timer < 5; ++timer) {
+        const int indicator = IndicatorAbove(kTimerDialog, IndexOfId(kTimerDialog, IDC_TIMER_BUTTON0 + timer));
+        EXPECT_EQ(IdAt(kTimerDialog, indicator), TimerIndicatorId(timer)) << "timer " << timer;
+    }
+    for (int alarm = 0; alarm < 10; ++alarm) {
+        const int indicator = IndicatorAbove(kAlarmDialog, IndexOfId(kAlarmDialog, IDC_ALARM_BUTTON0 + alarm));
+        EXPECT_EQ(IdAt(kAlarmDialog, indicator), IDC_ALARM_INDICATOR0 + alarm) << "alarm " << alarm;
+    }
+    // Below the numbers nothing has one, though the indicators stand above it.
+    for (const int id : {10, int{IDOK}, 1001})
+        EXPECT_EQ(IndicatorAbove(kTimerDialog, IndexOfId(kTimerDialog, id)), -1) << id;
+}
+
+TEST(DialogNavigation, ALabelNamesTheControlWhoseNameItIsPartOf) {
+    const struct {
+        const DialogTemplate& dialog;
+        const char* label;
+        int named;  // -1: the label names nothing
+    } cases[] = {
+        {kSignalDialog, "&Wave", 1005}, {kSignalDialog, "W&ave", 1001},
+        {kSignalDialog, "&Sec Interval", 1115},
+        {kDateDialog, "&Sepa", 1133},
+        {kTimerDialog, "&Min", -1},  // a group box
+    };
+    for (const auto& c : cases) {
+        const int named = ControlNamedBy(c.dialog, IndexOfCaption(c.dialog, c.label));
+        EXPECT_EQ(named < 0 ? -1 : IdAt(c.dialog, named), c.named) << c.dialog.caption << " " << c.label;
+    }
+    // The second line of a caption names the same control as the first.
+    const int file = IndexOfCaption(kSignalDialog, "&Wave") + 1;
+    EXPECT_EQ(IdAt(kSignalDialog, ControlNamedBy(kSignalDialog, file)), 1005);
 }
 
 TEST(DialogNavigation, RadioButtonsBelongToTheGroupBoxHoldingTheirWholeChoice) {

@@ -224,15 +224,9 @@ std::string AccessibleName(const DialogTemplate& dialog, int index) {
         const int buddy = BuddyOf(dialog, index);
         return buddy >= 0 ? AccessibleName(dialog, buddy) : std::string();
     }
-    if (control.kind == ControlKind::Label) {
-        // A label that names the control after it says that control's whole name.
-        int named = index + 1;
-        while (named < Count(dialog) && IsLabel(dialog.controls[named])) ++named;
-        if (named < Count(dialog) && CountsForRepeats(dialog.controls[named])) {
-            const int first = OwnNameOf(dialog, named).fromLabel;
-            if (first >= 0 && first <= index) return AccessibleName(dialog, named);
-        }
-    }
+    // A label that names the control after it says that control's whole name.
+    const int named = ControlNamedBy(dialog, index);
+    if (named >= 0) return AccessibleName(dialog, named);
     std::string name = GroupedName(dialog, index);
     if (!CountsForRepeats(control)) return name;
     // A screen reader says the role too, so only a twin of the same kind is confused with it.
@@ -243,6 +237,34 @@ std::string AccessibleName(const DialogTemplate& dialog, int index) {
     const auto [left, right] = BoxesBeside(dialog, control.units);
     if (left >= 0 && right >= 0) name += " between " + BoxCaption(dialog, left) + " and " + BoxCaption(dialog, right);
     return name;
+}
+
+int ControlNamedBy(const DialogTemplate& dialog, int index) {
+    if (dialog.controls[index].kind != ControlKind::Label) return -1;
+    int named = index + 1;
+    while (named < Count(dialog) && IsLabel(dialog.controls[named])) ++named;
+    if (named >= Count(dialog) || !CountsForRepeats(dialog.controls[named])) return -1;
+    const int first = OwnNameOf(dialog, named).fromLabel;
+    return first >= 0 && first <= index ? named : -1;
+}
+
+int IndicatorAbove(const DialogTemplate& dialog, int index) {
+    const Rect& below = dialog.controls[index].units;
+    // Nothing but a group box's frame stands between the two.
+    const auto between = [&](const Rect& above) {
+        for (int i = 0; i < Count(dialog); ++i) {
+            const Rect& r = dialog.controls[i].units;
+            if (i == index || IsBox(dialog.controls[i])) continue;
+            if (r.top < below.top && r.bottom > above.bottom && r.left < above.right && above.left < r.right) return true;
+        }
+        return false;
+    };
+    for (int i = 0; i < Count(dialog); ++i) {
+        const Rect& r = dialog.controls[i].units;
+        if (dialog.controls[i].kind != ControlKind::Indicator || r.bottom > below.top) continue;
+        if (r.left >= below.left && r.right <= below.right && !between(r)) return i;
+    }
+    return -1;
 }
 
 int RadioGroupBox(const DialogTemplate& dialog, int index) {
