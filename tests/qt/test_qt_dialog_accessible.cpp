@@ -4,14 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QAbstractButton>
+#include <QApplication>
 #include <QLineEdit>
 #include <memory>
+#include <vector>
 
 #include "config/settings.h"
 #include "config/settings_file.h"
 #include "dialogs/analog_clock_dialog.h"
+#include "events/signal_dialog.h"
 #include "events/tick_state.h"
 #include "events/timer_dialog.h"
+#include "platform/platform.h"
 #include "platform/qt/dialog/qt_dialog.h"
 #include "qt/gui_app.h"
 #include "res/dialog_templates.h"
@@ -26,6 +31,13 @@ public:
 };
 
 LRESULT Inert(Dialog&, unsigned, WPARAM, LPARAM) { return 0; }
+
+// START asks the time.
+class FixedClock final : public Clock {
+public:
+    std::time_t Time() override { return 1'700'000'000; }
+    void Sleep(int) override {}
+};
 
 class QtDialogAccessible : public testing::Test {
 protected:
@@ -114,3 +126,62 @@ TEST_F(QtDialogAccessible, AnIndicatorTellsInItsNameWhatItsColourShows) {
     EXPECT_EQ(button->parent()->text(QAccessible::Name), "Timer Number");
 }
 
+
+// A number button tells whether its timer runs; what START and STOP did is
+// told on the control that has the focus, until the focus leaves it.
+TEST_F(QtDialogAccessible, StartAndStopAreToldOnTheFocusedControlAndOnTheNumberButton) {
+    FixedClock clock;
+    InstallClock(&clock);
+    fTimerRunning[2] = 1;
+    const auto dialog = Build(kTimerDialog, TimerDialog);
+    EXPECT_EQ(Of(*dialog, IDC_TIMER_BUTTON0 + 2)->text(QAccessible::Description), "Timer 2: running");
+    EXPECT_EQ(Of(*dialog, IDC_TIMER_BUTTON0 + 3)->text(QAccessible::Description), "Timer 3: stopped");
+    dialog->show();
+    QApplication::setActiveWindow(dialog.get());
+    QAccessibleInterface* start = Of(*dialog, IDC_TIMER_START);
+    static_cast<QWidget*>(start->object())->setFocus();
+    ASSERT_TRUE(static_cast<QWidget*>(start->object())->hasFocus());
+    EXPECT_EQ(start->text(QAccessible::Description), "");
+
+    dialog->SendMessage(WM_COMMAND, IDC_TIMER_START, 0);  // timer 0, the one shown
+    EXPECT_EQ(start->text(QAccessible::Description), "Timer 0: running");
+    EXPECT_EQ(Of(*dialog, IDC_TIMER_BUTTON0)->text(QAccessible::Description), "Timer 0: running");
+
+    // Gone with the focus: coming back to START tells no stale state.
+    static_cast<QWidget*>(Of(*dialog, IDC_TIMER_BUTTON0 + 4)->object())->setFocus();
+    EXPECT_EQ(start->text(QAccessible::Description), "");
+    // The focused number button tells its own timer's change, and nothing twice.
+    dialog->SendMessage(WM_COMMAND, IDC_TIMER_BUTTON0 + 4, 0);
+    dialog->SendMessage(WM_COMMAND, IDC_TIMER_START, 0);
+    EXPECT_EQ(Of(*dialog, IDC_TIMER_BUTTON0 + 4)->text(QAccessible::Description), "Timer 4: running");
+    InstallClock(nullptr);
+}
+
+// Tab does not reach the signals' ON and OFF: the dialog tells them as it opens.
+TEST_F(QtDialogAccessible, TheSignalDialogTellsWhichSignalIsOn) {
+    Settings.fSignal00 = 1;
+    Settings.fSignal30 = 0;
+    const auto signal = Build(kSignalDialog, SignalDialog);
+    QAccessibleInterface* dialog = QAccessible::queryAccessibleInterface(signal.get());
+    EXPECT_EQ(dialog->text(QAccessible::Description), "00 Min Signal: ON, 30 Min Signal: OFF");
+    static_cast<QAbstractButton*>(Of(*signal, IDC_SIGNAL30_ON)->object())->click();
+    EXPECT_EQ(dialog->text(QAccessible::Description), "00 Min Signal: ON, 30 Min Signal: ON");
+    // Every choice of the Timer dialog is a tab stop.
+    const auto timer = Build(kTimerDialog, TimerDialog);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(timer.get())->text(QAccessible::Description), "");
+}
+
+// A label that names a control is that control's label, not text of the dialog.
+TEST_F(QtDialogAccessible, ALabelIsTheLabelOfTheControlItNames) {
+    const auto dialog = Build(kSignalDialog, SignalDialog);
+    const DialogTemplate& t = dialog->Template();
+    std::vector<int> labelled;  // by each label, in template order: "&Wave", "File", "&Sec Interval", "W&ave", "File"
+    for (int i = 0; i < dialog->ControlCount(); ++i) {
+        if (t.controls[i].kind != ControlKind::Label) continue;
+        const auto relations = QAccessible::queryAccessibleInterface(dialog->Control(i))->relations(QAccessible::Labelled);
+        ASSERT_EQ(relations.size(), 1) << t.controls[i].caption;
+        labelled.push_back(t.controls[dialog->IndexOfWidget(relations[0].first->object())].id);
+    }
+    EXPECT_EQ(labelled, (std::vector<int>{IDC_SIGNAL00_FILE, IDC_SIGNAL00_FILE, IDC_SIGNAL00_INTERVAL,
+                                          IDC_SIGNAL30_FILE, IDC_SIGNAL30_FILE}));
+}

@@ -2,9 +2,11 @@
 
 #include <QAccessibleValueChangeEvent>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -36,6 +38,43 @@ std::vector<int> ChildrenOf(const QtDialog& dialog, int parent) {
         if (ParentBox(dialog, i) == parent) children.push_back(i);
     }
     return children;
+}
+
+// What the procedure last changed, told on the control that has the focus
+// until the focus leaves it: a screen reader reads a focused control's new
+// description, and ignores a label's new name.
+struct Announcement {
+    QPointer<QWidget> on;
+    QString text;
+};
+Announcement& CurrentAnnouncement() {
+    static Announcement announcement;
+    return announcement;
+}
+
+void TellDescriptionChanged(QWidget* widget) {
+    QAccessibleEvent event(widget, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+// The control under the indicator at index, whose state the indicator shows; -1 for none.
+int ControlBelow(const QtDialog& dialog, int indicator) {
+    for (int i = 0; i < dialog.ControlCount(); ++i)
+        if (IndicatorAbove(dialog.Template(), i) == indicator) return i;
+    return -1;
+}
+
+// A control's description: the state its indicator shows, and what was just done.
+QString DescriptionOf(const QWidget* control) {
+    QStringList parts;
+    if (const QtDialog* dialog = DialogOf(control)) {
+        const int index = dialog->IndexOfWidget(control);
+        const int indicator = index < 0 ? -1 : IndicatorAbove(dialog->Template(), index);
+        if (indicator >= 0) parts << dialog->Control(indicator)->accessibleName();
+    }
+    const Announcement& announcement = CurrentAnnouncement();
+    if (announcement.on == control && !parts.contains(announcement.text)) parts << announcement.text;
+    return parts.join(QLatin1String(". "));
 }
 
 // An interface whose children are template controls, not Qt's child widgets.
@@ -76,6 +115,18 @@ public:
         state.modal = true;  // its owner takes no input while it is open
         return state;
     }
+    // The choices that Tab does not reach, told as the dialog opens ("00 Min Signal: ON").
+    QString text(QAccessible::Text kind) const override {
+        if (kind != QAccessible::Description || !Dialog()) return ParentAccessible::text(kind);
+        QStringList checked;
+        for (int i = 0; i < Dialog()->ControlCount(); ++i) {
+            const ControlTemplate& control = Dialog()->Template().controls[i];
+            auto* button = qobject_cast<QAbstractButton*>(Dialog()->Control(i));
+            if (IsRadioKind(control.kind) && !(control.style & kTabStop) && button && button->isChecked())
+                checked << button->accessibleName();
+        }
+        return checked.join(QLatin1String(", "));
+    }
 
 private:
     const QtDialog* Dialog() const override { return qobject_cast<const QtDialog*>(widget()); }
@@ -110,6 +161,27 @@ public:
     // Only the labels that name it; Qt would add every object its signals reach.
     QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override {
         return QAccessibleWidget::relations(match & QAccessible::Label);
+    }
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Description) return DescriptionOf(widget());
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+// A label that names a control is that control's label: a screen reader
+// takes it for part of the control, not for text of the dialog's own.
+class LabelAccessible final : public ControlAccessible {
+public:
+    explicit LabelAccessible(QLabel* label) : ControlAccessible(label, QAccessible::StaticText) {}
+
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override {
+        QList<QPair<QAccessibleInterface*, QAccessible::Relation>> found;
+        const QtDialog* dialog = DialogOf(widget());
+        const int index = dialog ? dialog->IndexOfWidget(widget()) : -1;
+        const int named = index < 0 ? -1 : ControlNamedBy(dialog->Template(), index);
+        if (named >= 0 && (match & QAccessible::Labelled))
+            found.append({QAccessible::queryAccessibleInterface(dialog->Control(named)), QAccessible::Labelled});
+        return found;
     }
 };
 
@@ -271,6 +343,7 @@ QAccessibleInterface* DialogAccessibleFactory(const QString& className, QObject*
         className == QLatin1String("QCheckBox"))
         return new ButtonAccessible(static_cast<QAbstractButton*>(widget));
     if (className == QLatin1String("QtUpDown")) return new UpDownAccessible(static_cast<QtUpDown*>(widget));
+    if (className == QLatin1String("QLabel")) return new LabelAccessible(static_cast<QLabel*>(widget));
     // Qt asks as the field turns read-only; only the value boxes are.
     auto* edit = qobject_cast<QLineEdit*>(widget);
     if (className == QLatin1String("QLineEdit") && edit->isReadOnly()) return new ValueBoxAccessible(edit);
@@ -284,9 +357,26 @@ QAccessibleInterface* DialogAccessibleFactory(const QString& className, QObject*
 void InstallDialogAccessibility() {
     static const bool installed = [] {
         QAccessible::installFactory(DialogAccessibleFactory);
+        // What was done is told on the control it was done on, until the focus leaves it.
+        QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget* old, QWidget*) {
+            Announcement& announcement = CurrentAnnouncement();
+            if (!announcement.on || announcement.on != old) return;
+            announcement = {};
+            TellDescriptionChanged(old);
+        });
         return true;
     }();
     (void)installed;
+}
+
+void TellIndicatorChange(QtDialog& dialog, int indicator) {
+    const int below = ControlBelow(dialog, indicator);
+    if (below >= 0) TellDescriptionChanged(dialog.Control(below));
+    QWidget* focused = dialog.isActiveWindow() ? dialog.focusWidget() : nullptr;
+    // The number button under the indicator tells it itself.
+    if (!focused || (below >= 0 && focused == dialog.Control(below))) return;
+    CurrentAnnouncement() = {focused, dialog.Control(indicator)->accessibleName()};
+    TellDescriptionChanged(focused);
 }
 
 void ReportValues(QtDialog& dialog) {

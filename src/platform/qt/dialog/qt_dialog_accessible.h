@@ -16,3 +16,9 @@ void InstallDialogAccessibility();
 // buddy's number changes, stepped or typed, and of each value box when its
 // number changes; once the dialog's controls are built.
 void ReportValues(QtDialog& dialog);
+
+// After the procedure renamed the indicator at index (its state changed):
+// the control under it, which it describes, is told changed, and the
+// control that has the focus tells the new state until the focus leaves
+// it, so that a screen reader says what START, STOP or a switch did.
+void TellIndicatorChange(QtDialog& dialog, int indicator);
