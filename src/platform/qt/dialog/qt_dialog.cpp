@@ -328,7 +328,10 @@ void QtDialog::SetItemText(int id, std::string_view text) {
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) button->setText(value);
     else if (auto* label = qobject_cast<QLabel*>(widget)) label->setText(value);
     else if (auto* box = qobject_cast<QGroupBox*>(widget)) box->setTitle(value);
-    else if (dynamic_cast<Indicator*>(widget)) widget->setAccessibleName(value);  // it shows no text
+    else if (dynamic_cast<Indicator*>(widget) && widget->accessibleName() != value) {
+        widget->setAccessibleName(value);  // it shows no text
+        TellIndicatorChange(*this, IndexOfWidget(widget));
+    }
 }
 
 bool QtDialog::IsItemChecked(int id) const {
