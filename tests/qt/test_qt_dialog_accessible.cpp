@@ -7,12 +7,14 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <memory>
 #include <vector>
 
 #include "config/settings.h"
 #include "config/settings_file.h"
 #include "dialogs/analog_clock_dialog.h"
+#include "events/alarm_dialog.h"
 #include "events/signal_dialog.h"
 #include "events/tick_state.h"
 #include "events/timer_dialog.h"
@@ -184,4 +186,36 @@ TEST_F(QtDialogAccessible, ALabelIsTheLabelOfTheControlItNames) {
     }
     EXPECT_EQ(labelled, (std::vector<int>{IDC_SIGNAL00_FILE, IDC_SIGNAL00_FILE, IDC_SIGNAL00_INTERVAL,
                                           IDC_SIGNAL30_FILE, IDC_SIGNAL30_FILE}));
+}
+
+// One change, one event: a click on the choice already checked changes
+// nothing, and a click on another changes each of the two buttons once.
+TEST_F(QtDialogAccessible, AClickOnTheCheckedChoiceChangesNothing) {
+    struct Case {
+        const DialogTemplate& dialog;
+        DlgProc proc;
+        int checked, other;  // the choice checked at opening, another of its group
+    };
+    const Case cases[] = {
+        {kTimerDialog, TimerDialog, IDC_TIMER_BUTTON0, IDC_TIMER_BUTTON0 + 1},  // drawn as push buttons
+        {kAlarmDialog, AlarmDialog, IDC_ALARM_OFF, IDC_ALARM_ON},
+        {kSignalDialog, SignalDialog, IDC_SIGNAL00_ON, IDC_SIGNAL00_OFF},  // no tab stops
+        {kDateDialog, Inert, 1132, 1141},  // its procedure wants the Style dialog as owner
+    };
+    for (const Case& c : cases) {
+        const auto dialog = Build(c.dialog, c.proc);
+        dialog->CheckItem(c.checked, true);
+        auto* checked = static_cast<QAbstractButton*>(Of(*dialog, c.checked)->object());
+        auto* other = static_cast<QAbstractButton*>(Of(*dialog, c.other)->object());
+        ASSERT_TRUE(checked->isChecked()) << c.dialog.caption;
+        QSignalSpy checkedChanges(checked, &QAbstractButton::toggled);
+        QSignalSpy otherChanges(other, &QAbstractButton::toggled);
+        checked->click();
+        EXPECT_TRUE(checked->isChecked()) << c.dialog.caption;
+        EXPECT_EQ(checkedChanges.count(), 0) << c.dialog.caption;
+        other->click();
+        EXPECT_TRUE(other->isChecked() && !checked->isChecked()) << c.dialog.caption;
+        EXPECT_EQ(checkedChanges.count(), 1) << c.dialog.caption;
+        EXPECT_EQ(otherChanges.count(), 1) << c.dialog.caption;
+    }
 }
