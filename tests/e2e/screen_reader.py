@@ -27,7 +27,8 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-# role, name, parent ("" for the dialog), required states ("!" for absent), value (current, min, max)
+# role, name, parent ("" for the dialog), required states ("!" for absent; "text": holds a
+# text), value (current, min, max)
 TABLES = {
     "STYLE": [
         ("check box", "Date", "", {"checked"}, None),
@@ -49,8 +50,8 @@ TABLES = {
         ("radio button", "Bar", "Style", set(), None),
         ("radio button", "Wedge", "Style", set(), None),
         ("spin button", "Boss Length", "", set(), (20, 1, 100)),
-        ("text", "Hour: Length", "", set(), None),
-        ("spin button", "Hour: Length", "", set(), (50, 1, 100)),
+        ("spin button", "Hour: Length", "", {"text"}, (50, 1, 100)),  # the field
+        ("spin button", "Hour: Length", "", {"!text"}, (50, 1, 100)),  # its up-down
         ("label", "Hour: Width", "", set(), None),
         ("spin button", "Hour: Width", "", set(), (16, 1, 100)),
         ("spin button", "Min: Length", "", set(), (75, 1, 100)),
@@ -58,8 +59,7 @@ TABLES = {
         ("radio button", "Point", "Dial", set(), None),
         ("radio button", "Number", "Dial", set(), None),
         ("spin button", "Dial: Size", "", set(), (85, 0, 100)),
-        ("spin button", "Point: Size", "", set(), (8, 0, 100)),
-        ("text", "Point: Size", "", set(), None),
+        ("spin button", "Point: Size", "", {"text"}, (8, 0, 100)),
     ],
     "DATE": [
         ("radio button", "1: Year", "1", set(), None),
@@ -79,8 +79,8 @@ TABLES = {
     "FONT": [
         ("text", "Face Name", "", set(), None),
         ("list", "Face Name", "", set(), None),
-        ("text", "Size", "", set(), None),
-        ("spin button", "Size", "", set(), (30, 1, 100)),
+        ("spin button", "Size", "", {"text"}, (30, 1, 100)),
+        ("spin button", "Size", "", {"!text"}, (30, 1, 100)),
         ("check box", "Bold", "", {"checked"}, None),
     ],
     "COLOR": [
@@ -158,7 +158,14 @@ def walk(node, parent=None):
 
 
 def states_of(node):
-    return {pyatspi.stateToString(s) for s in node.getState().getStates()}
+    """Its states, and "text" where it holds a text (a field, not its up-down)."""
+    states = {pyatspi.stateToString(s) for s in node.getState().getStates()}
+    try:
+        node.queryText()
+        states.add("text")
+    except NotImplementedError:
+        pass
+    return states
 
 
 def value_of(node):
@@ -174,29 +181,36 @@ def parent_name(dialog, parent):
 
 
 def find(dialog, role, name):
+    """The objects of the role and name: one, or two for a field and its up-down (one spin button)."""
     found = [(n, p) for n, p in walk(dialog) if n.getRoleName() == role and n.name == name]
-    if len(found) != 1:
-        fail(f"{len(found)} objects {role} {name!r} in {dialog.name}, not one")
-    return found[0]
+    if not 1 <= len(found) <= (2 if role == "spin button" else 1):
+        fail(f"{len(found)} objects {role} {name!r} in {dialog.name}")
+    return found
+
+
+def differences(dialog, row, node, above):
+    role, name, parent, states, value = row
+    if parent_name(dialog, above) != parent:
+        return f"a child of {parent_name(dialog, above)!r}, not {parent!r}"
+    have = states_of(node)
+    for state in states:
+        if state.startswith("!") and state[1:] in have or not state.startswith("!") and state not in have:
+            return f"states {sorted(have)}, wanted {state}"
+    if value is not None and value_of(node) != value:
+        return f"value, minimum, maximum {value_of(node)}, not {value}"
+    if role == "spin button" and node.childCount != 0:
+        return f"{node.childCount} children; its arrows are no controls of their own"
+    return None
 
 
 def check_tree(title):
     dialog = dialog_named(title)
     if "modal" not in states_of(dialog):
         fail(f"{title} is not modal: {sorted(states_of(dialog))}")
-    for role, name, parent, states, value in TABLES[title]:
-        node, above = find(dialog, role, name)
-        where = f"{title}: {role} {name!r}"
-        if parent_name(dialog, above) != parent:
-            fail(f"{where} is a child of {parent_name(dialog, above)!r}, not {parent!r}")
-        have = states_of(node)
-        for state in states:
-            if state.startswith("!") and state[1:] in have or not state.startswith("!") and state not in have:
-                fail(f"{where}: states {sorted(have)}, wanted {state}")
-        if value is not None and value_of(node) != value:
-            fail(f"{where}: value, minimum, maximum {value_of(node)}, not {value}")
-        if role == "spin button" and node.childCount != 0:
-            fail(f"{where} shows {node.childCount} children; its arrows are no controls of their own")
+    for row in TABLES[title]:
+        found = [differences(dialog, row, node, above) for node, above in find(dialog, row[0], row[1])]
+        if None not in found:
+            fail(f"{title}: {row[0]} {row[1]!r}: {'; '.join(found)}")
     # The dialog's controls are its children and its group boxes' children.
     controls = [n for n, p in walk(dialog) if p == dialog or (p is not None and p.getRoleName() == "panel")]
     for node in controls:

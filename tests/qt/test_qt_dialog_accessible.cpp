@@ -116,6 +116,29 @@ TEST_F(QtDialogAccessible, AnUpDownControlIsASpinButtonWithItsBuddysNumberAndIts
     EXPECT_EQ(value->currentValue().toInt(), 0) << "what is typed, read as the dialog reads it";
 }
 
+// The field, which has the focus while Up and Down step it, is the same spin
+// button: a screen reader tells the new value of the focused control.
+TEST_F(QtDialogAccessible, AnUpDownControlsBuddyIsASpinButtonToo) {
+    Settings.nSecWidth = 3;
+    const auto dialog = Build(kAnalogClockDialog, AnalogClockDialog);
+    QAccessibleInterface* field = Of(*dialog, 1131);
+    EXPECT_EQ(field->role(), QAccessible::SpinBox);
+    EXPECT_EQ(field->text(QAccessible::Name), "Sec: Width");
+    EXPECT_FALSE(field->state().readOnly);
+    ASSERT_NE(field->valueInterface(), nullptr);
+    ASSERT_NE(field->textInterface(), nullptr);
+    EXPECT_EQ(field->valueInterface()->currentValue().toInt(), 3);
+    EXPECT_EQ(field->valueInterface()->minimumValue().toInt(), 0);
+    EXPECT_EQ(field->valueInterface()->maximumValue().toInt(), 100);
+    EXPECT_EQ(field->textInterface()->text(0, field->textInterface()->characterCount()), "3");
+    field->valueInterface()->setCurrentValue(42);
+    EXPECT_EQ(static_cast<QLineEdit*>(field->object())->text(), "42");
+    // A field without an up-down stays Qt's own text.
+    const auto timer = Build(kTimerDialog, TimerDialog);
+    EXPECT_EQ(Of(*timer, IDC_TIMER_MIN)->role(), QAccessible::EditableText);
+    EXPECT_EQ(Of(*timer, IDC_TIMER_MIN)->valueInterface(), nullptr);
+}
+
 TEST_F(QtDialogAccessible, AnIndicatorTellsInItsNameWhatItsColourShows) {
     fTimerRunning[2] = 1;
     const auto dialog = Build(kTimerDialog, TimerDialog);

@@ -228,9 +228,9 @@ private:
     QAbstractButton* Button() const { return static_cast<QAbstractButton*>(widget()); }
 };
 
-// The up-down control and its buddy are one spin button: the number in the
-// buddy is its value, the range it steps in its minimum and maximum. Its
-// arrows, which never take the focus, are left out of the tree.
+// The up-down control, which may take the focus, is a spin button as its
+// buddy is: the number in the buddy is its value, the range it steps in its
+// minimum and maximum. Its arrows are left out of the tree.
 class UpDownAccessible final : public ControlAccessible, public QAccessibleValueInterface {
 public:
     explicit UpDownAccessible(QtUpDown* upDown) : ControlAccessible(upDown, QAccessible::SpinBox) {}
@@ -265,14 +265,18 @@ private:
     }
 };
 
-// A value box, the read-only field after a scroll bar that shows its
-// position as a number: a text with that number as its value, in the bar's
-// range, so that its changes are told as a value's.
-class ValueBoxAccessible final : public ControlAccessible,
-                                 public QAccessibleTextInterface,
-                                 public QAccessibleValueInterface {
+// A field that holds a number in a range: a text with that number as its
+// value, so that a screen reader tells its changes as a value's. A value box
+// (the read-only field after a scroll bar that shows its position) is a
+// read-only text in the bar's range; an up-down control's buddy, which has
+// the focus while the arrows step it, is a spin button in the up-down's
+// range.
+class NumberFieldAccessible final : public ControlAccessible,
+                                    public QAccessibleTextInterface,
+                                    public QAccessibleValueInterface {
 public:
-    explicit ValueBoxAccessible(QLineEdit* box) : ControlAccessible(box, QAccessible::EditableText) {}
+    NumberFieldAccessible(QLineEdit* box, bool spin)
+        : ControlAccessible(box, spin ? QAccessible::SpinBox : QAccessible::EditableText) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
@@ -281,11 +285,11 @@ public:
     }
     QAccessible::State state() const override {
         QAccessible::State state = ControlAccessible::state();
-        state.readOnly = true;
+        state.readOnly = Box()->isReadOnly();
         return state;
     }
 
-    // QAccessibleTextInterface, read only
+    // QAccessibleTextInterface, read only: what is typed goes to the field itself
     void selection(int index, int* start, int* end) const override {
         const bool has = index == 0 && Box()->hasSelectedText();
         *start = has ? Box()->selectionStart() : 0;
@@ -309,20 +313,34 @@ public:
         return {};
     }
 
-    // QAccessibleValueInterface
-    QVariant currentValue() const override { return ParseDialogInt(Box()->text().toStdString(), false); }
-    void setCurrentValue(const QVariant&) override {}  // the bar sets it
-    QVariant maximumValue() const override { return Bar() ? Bar()->maximum() : 0; }
-    QVariant minimumValue() const override { return Bar() ? Bar()->minimum() : 0; }
+    // QAccessibleValueInterface: the number as the dialog reads it
+    QVariant currentValue() const override { return ParseDialogInt(Box()->text().toStdString(), UpDown() != nullptr); }
+    // As if the number were typed; a value box only shows what the bar sets.
+    void setCurrentValue(const QVariant& value) override {
+        if (UpDown()) Box()->setText(QString::number(value.toInt()));
+    }
+    QVariant maximumValue() const override {
+        if (UpDown()) return UpDown()->range.high;
+        return Bar() ? Bar()->maximum() : 0;
+    }
+    QVariant minimumValue() const override {
+        if (UpDown()) return UpDown()->range.low;
+        return Bar() ? Bar()->minimum() : 0;
+    }
     QVariant minimumStepSize() const override { return 1; }
 
 private:
     QLineEdit* Box() const { return static_cast<QLineEdit*>(widget()); }
-    const QScrollBar* Bar() const {
+    // The control that gives the range: the up-down after the buddy, the bar before the value box.
+    const QWidget* Range() const {
         const QtDialog* dialog = DialogOf(widget());
         const int index = dialog ? dialog->IndexOfWidget(widget()) : -1;
-        return index > 0 ? qobject_cast<const QScrollBar*>(dialog->Control(index - 1)) : nullptr;
+        if (index < 0) return nullptr;
+        const int upDown = UpDownOf(dialog->Template(), index);
+        return upDown >= 0 ? dialog->Control(upDown) : index > 0 ? dialog->Control(index - 1) : nullptr;
     }
+    const QScrollBar* Bar() const { return qobject_cast<const QScrollBar*>(Range()); }
+    const QtUpDown* UpDown() const { return qobject_cast<const QtUpDown*>(Range()); }
 };
 
 // An indicator shows a state by colour alone; its name tells the state in
@@ -344,9 +362,16 @@ QAccessibleInterface* DialogAccessibleFactory(const QString& className, QObject*
         return new ButtonAccessible(static_cast<QAbstractButton*>(widget));
     if (className == QLatin1String("QtUpDown")) return new UpDownAccessible(static_cast<QtUpDown*>(widget));
     if (className == QLatin1String("QLabel")) return new LabelAccessible(static_cast<QLabel*>(widget));
-    // Qt asks as the field turns read-only; only the value boxes are.
     auto* edit = qobject_cast<QLineEdit*>(widget);
-    if (className == QLatin1String("QLineEdit") && edit->isReadOnly()) return new ValueBoxAccessible(edit);
+    if (className == QLatin1String("QLineEdit")) {
+        // Qt asks as the field turns read-only, before the dialog holds it: only the value boxes are.
+        if (edit->isReadOnly()) return new NumberFieldAccessible(edit, false);
+        // Also while it is being built, the control after those the dialog holds.
+        const QtDialog* dialog = DialogOf(widget);
+        const int held = dialog->IndexOfWidget(widget);
+        const int index = held >= 0 ? held : dialog->ControlCount();
+        if (UpDownOf(dialog->Template(), index) >= 0) return new NumberFieldAccessible(edit, true);
+    }
     // The indicator is a plain frame; no other control is.
     if (className == QLatin1String("QFrame")) return new IndicatorAccessible(widget);
     return nullptr;
@@ -384,15 +409,19 @@ void ReportValues(QtDialog& dialog) {
     for (int i = 0; i < dialog.ControlCount(); ++i) {
         const ControlTemplate& control = t.controls[i];
         const bool valueBox = control.kind == ControlKind::Edit && (control.style & kReadOnly);
-        const int field = control.kind == ControlKind::UpDown ? BuddyOf(t, i) : valueBox ? i : -1;
-        auto* edit = field < 0 ? nullptr : qobject_cast<QLineEdit*>(dialog.Control(field));
+        const int upDown = UpDownOf(t, i);
+        auto* edit = valueBox || upDown >= 0 ? qobject_cast<QLineEdit*>(dialog.Control(i)) : nullptr;
         if (!edit) continue;
-        QPointer<QWidget> shown = dialog.Control(i);
+        // Told of the field, and of the up-down beside it, whichever has the focus.
+        QList<QPointer<QWidget>> told{edit};
+        if (upDown >= 0 && upDown < dialog.ControlCount()) told.append(dialog.Control(upDown));
         // The field is the context, so that no "controls" relation comes of it.
-        QObject::connect(edit, &QLineEdit::textChanged, edit, [shown](const QString& text) {
-            if (!shown) return;
-            QAccessibleValueChangeEvent event(shown.data(), ParseDialogInt(text.toStdString(), true));
-            QAccessible::updateAccessibility(&event);
+        QObject::connect(edit, &QLineEdit::textChanged, edit, [told](const QString& text) {
+            for (const QPointer<QWidget>& shown : told) {
+                if (!shown) continue;
+                QAccessibleValueChangeEvent event(shown.data(), ParseDialogInt(text.toStdString(), true));
+                QAccessible::updateAccessibility(&event);
+            }
         });
     }
 }
