@@ -224,7 +224,8 @@ TEST(DialogNavigation, AnAccessibleNameTellsTheGroupWhereACaptionRepeats) {
         {kStyleDialog, 1103, "Digital Clock: Sec"},
         {kStyleDialog, 1102, "Analog Clock: Sec"},
         {kStyleDialog, 1136, "Analog Clock: Detail..."},
-        {kStyleDialog, 1124, "Date"},  // once in the dialog: no group
+        {kStyleDialog, 1124, "Digital Clock: Date"},  // once in the dialog, but its frame's others are named so
+        {kStyleDialog, 1161, "Digital Clock: Font..."},
         {kStyleDialog, 1104, "24H"},
         {kSignalDialog, 1003, "00 Min Signal: ON"},
         {kSignalDialog, 1001, "30 Min Signal: Wave File"},  // two labels stacked, one caption
@@ -238,7 +239,8 @@ TEST(DialogNavigation, AnAccessibleNameTellsTheGroupWhereACaptionRepeats) {
         {kAnalogClockDialog, 1137, "Point: Size"},  // a frame without caption, titled by its radio button
         {kDateDialog, 1144, "2: Year"},
         {kDateDialog, 1137, "Day: 1"},
-        {kDateDialog, 1131, "Jan"},
+        {kDateDialog, 1131, "Month: Jan"},  // beside "Month: 1" and "Month: 01"
+        {kDateDialog, 1138, "Su"},  // nothing of its frame repeats
         {kDateDialog, 1133, "Order: Separater between 1 and 2"},  // "Sepa" above, "rater" below; twice
         {kDateDialog, 1152, "Order: Separater between 2 and 3"},
         {kColorDialog, 1066, "Red"},
@@ -251,6 +253,9 @@ TEST(DialogNavigation, AnAccessibleNameTellsTheGroupWhereACaptionRepeats) {
     EXPECT_EQ(AccessibleName(kAnalogClockDialog, IndexOfCaption(kAnalogClockDialog, "Le&ngth")), "Sec: Length");
     EXPECT_EQ(AccessibleName(kSignalDialog, IndexOfCaption(kSignalDialog, "&Wave")), "00 Min Signal: Wave File");
     EXPECT_EQ(AccessibleName(kStyleDialog, IndexOfCaption(kStyleDialog, "Digital Clock")), "Digital Clock");
+    // A frame inside another is told with it.
+    EXPECT_EQ(AccessibleName(kDateDialog, IndexOfCaption(kDateDialog, "&2")), "Order: 2");
+    EXPECT_EQ(AccessibleName(kStyleDialog, IndexOfCaption(kStyleDialog, "&Hour")), "Digital Clock: Hour");
 }
 
 // The number buttons tell the state of their timer or alarm: the indicator
