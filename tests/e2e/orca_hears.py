@@ -21,16 +21,98 @@ SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)' ?\{'established'")
 QUIET = 0.8  # seconds without speech after which Orca has finished
 
 # Keys (xdotool names, one press each, a row's keys pressed one after the
-# other), the texts that must be heard in that order, the texts that must not.
+# other; "pause" waits for a window), the texts (regular expressions) that
+# must be heard in that order, the texts that must not be heard. Each table
+# starts where the one before it left the focus.
+SELECTED_TWICE = r"selected \| selected"
 TABLES = {
     "CLOCK": [
-        # Focus on the window: its readout, then Orca's where-am-I, later.
         # A dialog closed, the focus is back on the window: its readout.
         ("shift+F10 s pause Escape", [r"{date}, {time} label"], []),
         # Orca's where-am-I, a moment later: the time as it is now.
         ("KP_Enter", [r"{date}, {time} label"], []),
     ],
+    "SIGNAL": [
+        # Tab does not reach ON and OFF: the opening tells them.
+        ("shift+F10 s pause", [r"SIGNAL dialog 00 Min Signal: ON, 30 Min Signal: OFF\.", "OK push button"],
+         ["Wave File"]),
+        ("Tab Tab", ["CANCEL push button", "00 Min Signal: Wave File text"], ["radio button"]),
+        ("alt+0", ["00 Min Signal: ON", "selected radio button"], []),
+        ("space", [], [SELECTED_TWICE]),
+        ("Down", ["00 Min Signal: OFF", "selected radio button"], []),
+        ("Escape", ["Zentil frame"], []),
+    ],
+    "ALARM": [
+        ("shift+F10 a pause", [r"ALARM dialog Alarm 0: off Alarm 1: off", "OK push button"], []),
+        ("alt+s", ["Switch panel", "OFF", "selected radio button"], []),
+        ("space", [], [SELECTED_TWICE]),
+        ("Up", ["ON", "selected radio button", "Alarm 0: on"], []),
+        # The number button tells its alarm's state.
+        ("alt+0", [r"\b0\.", "selected radio button", "Alarm 0: on"], []),
+        ("space", [], [SELECTED_TWICE]),
+        ("alt+1", [r"\b1\.", "selected radio button", "Alarm 1: off"], []),
+        ("Escape", ["Zentil frame"], []),
+    ],
+    "STYLE": [
+        ("shift+F10 t t Return pause", ["STYLE dialog", "OK push button"], []),
+        ("Tab Tab Tab Tab Tab Tab Tab Tab",
+         ["CANCEL push button", "Digital Clock: Date check box", r"Digital Clock: Detail\.\.\. push button",
+          "Digital Clock: Time check box", "Digital Clock: Sec check box", "Digital Clock: Hour panel", "24H",
+          r"Digital Clock: Font\.\.\. push button"], []),
+    ],
+    "ANALOG CLOCK": [
+        ("alt+l pause", ["ANALOG CLOCK dialog"], []),
+        # A field reached by its letter reads its whole value; Up and Down read the new one.
+        ("alt+b", ["Boss Length 20 spin button"], ["selected"]),
+        ("Up", [r"^21$"], ["unselected"]),
+        ("Down", [r"^20$"], ["unselected"]),
+        ("alt+w", ["Hour: Width 16 spin button"], []),
+        ("Up", [r"^17$"], ["unselected"]),
+        ("alt+s", ["Hand: Style panel", "selected radio button"], []),
+        ("space", [], [SELECTED_TWICE]),
+        ("Escape", ["STYLE dialog"], []),
+    ],
+    "DATE": [
+        ("alt+i pause", ["DATE dialog"], []),
+        ("alt+1", ["Order: 1 panel", "1: Month", "selected radio button"], []),
+        ("space", [], [SELECTED_TWICE]),
+        ("alt+m", ["Format: Month panel", "Month: 1", "selected radio button"], []),
+        ("Down", ["Month: 01", "selected radio button"], []),
+        ("Down", ["Month: Jan", "selected radio button"], []),
+        ("Escape", ["STYLE dialog"], []),
+    ],
+    "FONT": [
+        ("alt+f pause", ["FONT dialog"], []),
+        ("alt+s", ["Size 30 spin button"], ["selected"]),
+        ("Up", [r"^31$"], ["unselected"]),
+        ("Down", [r"^30$"], ["unselected"]),
+        ("alt+b", ["Bold check box"], []),
+        ("Escape", ["STYLE dialog"], []),
+        ("Escape", ["Zentil frame"], []),
+    ],
+    "COLOR": [
+        ("shift+F10 c pause", ["COLOR dialog", "Object panel", "Hour Hand", "selected radio button"], []),
+        ("alt+r", ["Red scroll bar 0"], []),
+        ("Right", [r"^1$"], []),
+        ("Escape", ["Zentil frame"], []),
+    ],
+    "TIMER": [
+        ("shift+F10 t Return pause", ["TIMER dialog Timer 0: stopped Timer 1: stopped", "OK push button"], []),
+        # What START and STOP did, on the button pressed.
+        ("alt+s", ["START push button", "Timer 0: running"], []),
+        ("alt+p", ["STOP push button", "Timer 0: stopped"], []),
+        # The number buttons tell their timer's state; a press on the checked one changes nothing.
+        ("alt+0", [r"\b0\.", "selected radio button", "Timer 0: stopped"], []),
+        ("space", [], [SELECTED_TWICE]),
+        ("Right", [r"\b1\.", "selected radio button", "Timer 1: stopped"], []),
+        ("alt+s", ["START push button", "Timer 1: running"], []),
+        ("alt+1", [r"\b1\.", "selected radio button", "Timer 1: running"], []),
+        # Back on the clock, its readout holds the countdown in place of the date.
+        ("Escape", [r"Timer 1: -0:29:\d\d, {time} label"], []),
+    ],
 }
+# Never heard anywhere: a mnemonic's mark, a control without a name.
+NEVER = [r"&", r"unlabel"]
 
 
 def expanded(text):
@@ -104,7 +186,7 @@ def walk(path, table):
             fail(f"{table}: {keys or 'focus'}: not heard {pending[0]!r}", log.heard)
         log.quiet()
         joined = " | ".join(log.heard)
-        for text in forbidden:
+        for text in forbidden + NEVER:
             if re.search(expanded(text), joined):
                 fail(f"{table}: {keys or 'focus'}: heard {text!r}", log.heard)
         print(f"ok: {table}: {keys or 'focus'}: {log.heard!r}")

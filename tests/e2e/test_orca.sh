@@ -45,13 +45,23 @@ for try in 1 2 3; do
     ((try < 3)) || fail "Orca did not start: $(tail -n 5 "$E2E_TMP/orca.out")"
 done
 
+# A timer that runs for half an hour: it never rings in the test.
 write_ini <<'INI'
 [Format]
 nWindowMove=0
 fSecDigital=1
+[Signal]
+fSignal30=0
+[Timer1]
+nTimerMin=30
+[Font]
+lf.lfFaceName=Nimbus Roman
+lf.lfHeight=-30
 INI
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 e2e_start_clock
 clock=$(wait_for_window Zentil) || fail "no clock window"
 xdotool windowactivate --sync "$clock"
-hears walk CLOCK
+for table in CLOCK SIGNAL ALARM STYLE "ANALOG CLOCK" DATE FONT COLOR TIMER; do
+    hears walk "$table"
+done
 stop_clock
