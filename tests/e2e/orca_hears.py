@@ -57,8 +57,8 @@ TABLES = {
         ("shift+F10 t t Return pause", ["STYLE dialog", "OK push button"], []),
         ("Tab Tab Tab Tab Tab Tab Tab Tab",
          ["CANCEL push button", "Digital Clock: Date check box", r"Digital Clock: Detail\.\.\. push button",
-          "Digital Clock: Time check box", "Digital Clock: Sec check box", "Digital Clock: Hour panel", "24H",
-          r"Digital Clock: Font\.\.\. push button"], []),
+          "Opens the DATE dialog", "Digital Clock: Time check box", "Digital Clock: Sec check box",
+          "Digital Clock: Hour panel", "24H", r"Digital Clock: Font\.\.\. push button", "Opens the FONT dialog"], []),
     ],
     "ANALOG CLOCK": [
         ("alt+l pause", ["ANALOG CLOCK dialog"], []),
@@ -70,7 +70,7 @@ TABLES = {
         ("Up", [r"^17$"], ["unselected"]),
         ("alt+s", ["Hand: Style panel", "selected radio button"], []),
         ("space", [], [SELECTED_TWICE]),
-        ("Escape", ["STYLE dialog"], []),
+        ("Escape", ["STYLE dialog", r"Analog Clock: Detail\.\.\. push button", "Opens the ANALOG CLOCK dialog"], []),
     ],
     "DATE": [
         ("alt+i pause", ["DATE dialog"], []),

@@ -274,6 +274,23 @@ TEST(DialogNavigation, EachNumberButtonHasItsOwnIndicatorAboveIt) {
         EXPECT_EQ(IndicatorAbove(kTimerDialog, IndexOfId(kTimerDialog, id)), -1) << id;
 }
 
+TEST(DialogNavigation, AButtonThatOpensADialogSaysWhich) {
+    const struct {
+        const DialogTemplate& dialog;
+        int id;
+        const char* description;
+    } cases[] = {
+        {kStyleDialog, 1135, "Opens the DATE dialog"},  // "Digital Clock: Detail..."
+        {kStyleDialog, 1136, "Opens the ANALOG CLOCK dialog"},
+        {kStyleDialog, 1161, "Opens the FONT dialog"},
+        {kAnalogClockDialog, 1161, "Opens the FONT dialog"},
+        {kStyleDialog, IDOK, ""},
+        {kTimerDialog, 8, ""},  // Browse... opens the file chooser, which names itself
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(AccessibleDescription(c.dialog, IndexOfId(c.dialog, c.id)), c.description) << c.dialog.caption << " " << c.id;
+}
+
 TEST(DialogNavigation, ALabelNamesTheControlWhoseNameItIsPartOf) {
     const struct {
         const DialogTemplate& dialog;

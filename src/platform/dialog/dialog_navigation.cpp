@@ -267,6 +267,11 @@ std::string AccessibleName(const DialogTemplate& dialog, int index) {
     return name;
 }
 
+std::string AccessibleDescription(const DialogTemplate& dialog, int index) {
+    const char* opens = dialog.controls[index].opens;
+    return opens ? std::string("Opens the ") + opens + " dialog" : std::string();
+}
+
 int ControlNamedBy(const DialogTemplate& dialog, int index) {
     if (dialog.controls[index].kind != ControlKind::Label) return -1;
     int named = index + 1;

@@ -64,6 +64,10 @@ bool IsRadioKind(ControlKind kind);
 // then by its group.
 std::string AccessibleName(const DialogTemplate& dialog, int index);
 
+// What a screen reader adds after the name: for a push button that opens a
+// dialog, which ("Opens the DATE dialog"); else nothing.
+std::string AccessibleDescription(const DialogTemplate& dialog, int index);
+
 // The control whose name the label at index carries (one of the labels its
 // own name is made of); -1 for any other control.
 int ControlNamedBy(const DialogTemplate& dialog, int index);

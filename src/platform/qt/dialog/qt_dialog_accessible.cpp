@@ -64,16 +64,19 @@ int ControlBelow(const QtDialog& dialog, int indicator) {
     return -1;
 }
 
-// A control's description: the state its indicator shows, and what was just done.
+// A control's description: the state its indicator shows, the dialog it
+// opens, and what was just done.
 QString DescriptionOf(const QWidget* control) {
     QStringList parts;
     if (const QtDialog* dialog = DialogOf(control)) {
         const int index = dialog->IndexOfWidget(control);
         const int indicator = index < 0 ? -1 : IndicatorAbove(dialog->Template(), index);
         if (indicator >= 0) parts << dialog->Control(indicator)->accessibleName();
+        if (index >= 0) parts << QString::fromStdString(AccessibleDescription(dialog->Template(), index));
     }
     const Announcement& announcement = CurrentAnnouncement();
     if (announcement.on == control && !parts.contains(announcement.text)) parts << announcement.text;
+    parts.removeAll(QString());
     return parts.join(QLatin1String(". "));
 }
 
