@@ -14,12 +14,17 @@
       the text the control NAME holds
   screen_reader.py named TITLE NAME
       waits until a control of the dialog is named NAME
+  screen_reader.py readout
+      the clock window: a frame "Zentil" whose one child, a label, holds the
+      time with seconds in its text and name, read anew each time (two
+      readings seconds apart differ), while the clock sends no event at all
   screen_reader.py listen
       listens to every object, window and focus event until it is ended,
       as a screen reader does, so that the clock sends them all
 
 Exits 1 with what differs. Runs with Debian's python3, where pyatspi is.
 """
+import re
 import subprocess
 import sys
 import time
@@ -308,6 +313,45 @@ def wait_named(title, name):
     fail(f"{title}: nothing is named {name!r}")
 
 
+def clock_window():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == "Zentil":
+            for window in app:
+                if window is not None and window.name == "Zentil" and window.getRoleName() == "frame":
+                    return window
+    fail("no frame 'Zentil' in the accessibility tree")
+
+
+def check_readout():
+    window = clock_window()
+    if window.childCount != 1 or window[0].getRoleName() != "label":
+        fail(f"the clock window holds {[c.getRoleName() for c in window]}, not one label")
+    readout = window[0]
+    seen = []
+
+    def on_event(event):
+        if event.host_application is not None and event.host_application.name == "Zentil":
+            seen.append(event.type)
+
+    def text():
+        content = readout.queryText()
+        return content.getText(0, content.characterCount)
+
+    first = text()
+    pyatspi.Registry.registerEventListener(on_event, "object", "window", "focus")
+    GLib.timeout_add(2500, lambda: pyatspi.Registry.stop() or False)
+    pyatspi.Registry.start()
+    pyatspi.Registry.deregisterEventListener(on_event, "object", "window", "focus")
+    second = text()
+    if not re.search(r"\d\d:\d\d:\d\d$", second) or first == second:
+        fail(f"the readout said {first!r}, then {second!r}: not the time as it goes on")
+    if readout.name != second.replace("\n", ", "):
+        fail(f"the readout is named {readout.name!r} but holds {second!r}")
+    if seen:
+        fail(f"the clock sent {len(seen)} events while only the time went on: {sorted(set(seen))}")
+    print(f"ok: the clock window reads {first!r}, then {second!r}, and sent no event between")
+
+
 def listen():
     pyatspi.Registry.registerEventListener(lambda event: None, "object", "window", "focus")
     pyatspi.Registry.start()
@@ -316,6 +360,9 @@ def listen():
 def main(argv):
     if argv == ["listen"]:
         listen()
+        return
+    if argv == ["readout"]:
+        check_readout()
         return
     command, title, *rest = argv
     if command == "tree":
