@@ -51,6 +51,8 @@ TABLES = {
         ("alt+0", [r"\b0\.", "selected radio button", "Alarm 0: on"], []),
         ("space", [], [SELECTED_TWICE]),
         ("alt+1", [r"\b1\.", "selected radio button", "Alarm 1: off"], []),
+        # A field reached by its letter reads its whole value.
+        ("alt+0 alt+h", ["Hour text", "12 selected"], []),
         ("Escape", ["Zentil frame"], []),
     ],
     "STYLE": [
@@ -107,6 +109,7 @@ TABLES = {
         ("Right", [r"\b1\.", "selected radio button", "Timer 1: stopped"], []),
         ("alt+s", ["START push button", "Timer 1: running"], []),
         ("alt+1", [r"\b1\.", "selected radio button", "Timer 1: running"], []),
+        ("alt+m", ["Min text", "30 selected"], []),
         # Back on the clock, its readout holds the countdown in place of the date.
         ("Escape", [r"Timer 1: -0:29:\d\d, {time} label"], []),
     ],

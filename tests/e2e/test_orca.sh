@@ -54,6 +54,8 @@ fSecDigital=1
 fSignal30=0
 [Timer1]
 nTimerMin=30
+[Alarm0]
+nAlarmHour=12
 [Font]
 lf.lfFaceName=Nimbus Roman
 lf.lfHeight=-30

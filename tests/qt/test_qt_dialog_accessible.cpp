@@ -133,10 +133,27 @@ TEST_F(QtDialogAccessible, AnUpDownControlsBuddyIsASpinButtonToo) {
     EXPECT_EQ(field->textInterface()->text(0, field->textInterface()->characterCount()), "3");
     field->valueInterface()->setCurrentValue(42);
     EXPECT_EQ(static_cast<QLineEdit*>(field->object())->text(), "42");
-    // A field without an up-down stays Qt's own text.
+    // A field without an up-down is a text without a value.
     const auto timer = Build(kTimerDialog, TimerDialog);
     EXPECT_EQ(Of(*timer, IDC_TIMER_MIN)->role(), QAccessible::EditableText);
+    EXPECT_TRUE(Of(*timer, IDC_TIMER_MIN)->state().editable);
     EXPECT_EQ(Of(*timer, IDC_TIMER_MIN)->valueInterface(), nullptr);
+}
+
+// A screen reader reads a field's text run by run of its attributes: the
+// whole text is one run, so "15" is read "15", not "1".
+TEST_F(QtDialogAccessible, AFieldsTextIsOneRun) {
+    Settings.aTimer[0].nTimerMin = 15;
+    const auto timer = Build(kTimerDialog, TimerDialog);
+    QAccessibleTextInterface* text = Of(*timer, IDC_TIMER_MIN)->textInterface();
+    ASSERT_NE(text, nullptr);
+    ASSERT_EQ(text->text(0, text->characterCount()), "15");
+    for (int offset : {0, 1}) {
+        int start = -1, end = -1;
+        text->attributes(offset, &start, &end);
+        EXPECT_EQ(start, 0) << offset;
+        EXPECT_EQ(end, 2) << offset;
+    }
 }
 
 TEST_F(QtDialogAccessible, AnIndicatorTellsInItsNameWhatItsColourShows) {

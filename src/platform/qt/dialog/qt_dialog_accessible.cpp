@@ -268,27 +268,29 @@ private:
     }
 };
 
-// A field that holds a number in a range: a text with that number as its
-// value, so that a screen reader tells its changes as a value's. A value box
-// (the read-only field after a scroll bar that shows its position) is a
-// read-only text in the bar's range; an up-down control's buddy, which has
-// the focus while the arrows step it, is a spin button in the up-down's
-// range.
-class NumberFieldAccessible final : public ControlAccessible,
-                                    public QAccessibleTextInterface,
-                                    public QAccessibleValueInterface {
+// A one-line field: a text whose selection is told as the field holds it
+// (Qt's own tells only the first character of a whole text selected as the
+// field takes the focus by its letter). A field that holds a number in a
+// range also has that number as its value, so that a screen reader tells its
+// changes as a value's: a value box (the read-only field after a scroll bar
+// that shows its position) is a read-only text in the bar's range; an
+// up-down control's buddy, which has the focus while the arrows step it, is
+// a spin button in the up-down's range.
+class FieldAccessible final : public ControlAccessible,
+                              public QAccessibleTextInterface,
+                              public QAccessibleValueInterface {
 public:
-    NumberFieldAccessible(QLineEdit* box, bool spin)
-        : ControlAccessible(box, spin ? QAccessible::SpinBox : QAccessible::EditableText) {}
+    FieldAccessible(QLineEdit* box, bool spin) : ControlAccessible(box, spin ? QAccessible::SpinBox : QAccessible::EditableText) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
-        if (type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+        if (type == QAccessible::ValueInterface && Range()) return static_cast<QAccessibleValueInterface*>(this);
         return ControlAccessible::interface_cast(type);
     }
     QAccessible::State state() const override {
         QAccessible::State state = ControlAccessible::state();
         state.readOnly = Box()->isReadOnly();
+        state.editable = !Box()->isReadOnly();
         return state;
     }
 
@@ -311,8 +313,10 @@ public:
         return Box()->cursorPositionAt(Box()->mapFromGlobal(point));
     }
     void scrollToSubstring(int, int) override {}  // a few digits: always in view
-    QString attributes(int offset, int* start, int* end) const override {
-        *start = *end = offset;
+    // One run without attributes over the whole text: a screen reader reads the text run by run.
+    QString attributes(int, int* start, int* end) const override {
+        *start = 0;
+        *end = characterCount();
         return {};
     }
 
@@ -340,7 +344,8 @@ private:
         const int index = dialog ? dialog->IndexOfWidget(widget()) : -1;
         if (index < 0) return nullptr;
         const int upDown = UpDownOf(dialog->Template(), index);
-        return upDown >= 0 ? dialog->Control(upDown) : index > 0 ? dialog->Control(index - 1) : nullptr;
+        if (upDown >= 0) return dialog->Control(upDown);
+        return Box()->isReadOnly() && index > 0 ? qobject_cast<const QScrollBar*>(dialog->Control(index - 1)) : nullptr;
     }
     const QScrollBar* Bar() const { return qobject_cast<const QScrollBar*>(Range()); }
     const QtUpDown* UpDown() const { return qobject_cast<const QtUpDown*>(Range()); }
@@ -365,15 +370,13 @@ QAccessibleInterface* DialogAccessibleFactory(const QString& className, QObject*
         return new ButtonAccessible(static_cast<QAbstractButton*>(widget));
     if (className == QLatin1String("QtUpDown")) return new UpDownAccessible(static_cast<QtUpDown*>(widget));
     if (className == QLatin1String("QLabel")) return new LabelAccessible(static_cast<QLabel*>(widget));
-    auto* edit = qobject_cast<QLineEdit*>(widget);
     if (className == QLatin1String("QLineEdit")) {
-        // Qt asks as the field turns read-only, before the dialog holds it: only the value boxes are.
-        if (edit->isReadOnly()) return new NumberFieldAccessible(edit, false);
-        // Also while it is being built, the control after those the dialog holds.
+        auto* edit = static_cast<QLineEdit*>(widget);
+        // Qt may ask while the field is being built, the control after those the dialog holds.
         const QtDialog* dialog = DialogOf(widget);
         const int held = dialog->IndexOfWidget(widget);
         const int index = held >= 0 ? held : dialog->ControlCount();
-        if (UpDownOf(dialog->Template(), index) >= 0) return new NumberFieldAccessible(edit, true);
+        return new FieldAccessible(edit, UpDownOf(dialog->Template(), index) >= 0);
     }
     // The indicator is a plain frame; no other control is.
     if (className == QLatin1String("QFrame")) return new IndicatorAccessible(widget);
