@@ -5,10 +5,12 @@
 
 #include <array>
 #include <ctime>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/control/clock_control.h"
 #include "platform/dialog/dialog.h"
 #include "platform/window.h"
 
@@ -67,6 +69,12 @@ public:
     // Texts are plain text, never markup. owner may be null.
     virtual void MessageBox(WindowHandle* owner, const std::string& text, const std::string& caption,
                             MessageIcon icon) = 0;
+    // The box of an alarm or timer that rings: like MessageBox, but any open
+    // one takes the user's close, the older ones too. `closed` runs once, as
+    // the user closes it; a box closed while newer ones are open is gone at
+    // once, and its call returns when those have ended.
+    virtual void EventBox(WindowHandle* owner, const std::string& text, const std::string& caption,
+                          MessageIcon icon, const std::function<void()>& closed) = 0;
     // A box that does not block: returns at once and runs no loop of its own.
     // One at most is shown; a later notice replaces the text and caption of
     // the one on the screen. Plain text, like MessageBox.
@@ -122,6 +130,18 @@ public:
     // window as WM_COMMAND, as from the window's own menu.
     virtual bool AddTrayIcon(Window& window, const Menu& menu) = 0;
     virtual bool DeleteTrayIcon(Window& window) = 0;
+    // The icon's tooltip, a line or more of plain text; it keeps the last one
+    // given, also for an icon that appears later.
+    virtual void SetTrayTip(const std::string& tip) = 0;
+
+    // Serves control on the user's session bus under the program's id;
+    // false where there is no session bus or another clock holds the name.
+    // Requests reach it on this thread, between the messages of the loop.
+    virtual bool PublishControl(ClockControl& control) = 0;
+    // Announced to the clients of the bus; nothing where none was published.
+    virtual void AnnounceStatus(const ClockStatus& status) = 0;
+    // kind "alarm" or "timer", and its number.
+    virtual void AnnounceRing(const std::string& kind, int index) = 0;
 };
 
 Clock& TheClock();
