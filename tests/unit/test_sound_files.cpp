@@ -8,7 +8,6 @@
 
 #include "platform/process/program_files.h"
 #include "platform/sound/sound_files.h"
-#include "platform/sound/wave.h"
 
 namespace fs = std::filesystem;
 
@@ -39,18 +38,13 @@ TEST_F(Folders, RelativeNamesFirstInTheSettingsFolderThenShipped) {
     EXPECT_EQ(Find(""), "");
 }
 
-// What the player is handed: a found file it can play; anything else is ""
-// and plays the beep. A name's bytes need not be UTF-8.
-TEST_F(Folders, OnlyAFoundPlayableFileIsPlayed) {
-    const WaveBytes bell = BellWave();
+// A name's bytes need not be UTF-8: they are looked up as they are.
+TEST_F(Folders, ANameThatIsNotUtf8IsFoundByItsBytes) {
     const std::string odd = "bad\xff\xfename.wav";
-    std::ofstream(user / odd, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bell.data()), static_cast<std::streamsize>(bell.size()));
-    const std::vector<std::string> folders{user.string(), shipped.string()};
-    EXPECT_EQ(PlayableSoundFile(odd, folders), (user / odd).string());
-    EXPECT_EQ(PlayableSoundFile((user / odd).string(), folders), (user / odd).string());
-    for (const std::string name : {"Pi.wav" /* a text here */, "Gone.wav", "bells", "/nonexistent/Pi.wav", ""})
-        EXPECT_EQ(PlayableSoundFile(name, folders), "") << name;
+    Touch(user / odd);
+    EXPECT_EQ(Find(odd), (user / odd).string());
+    EXPECT_EQ(Find((user / odd).string()), (user / odd).string());
+    EXPECT_EQ(Find("bad\xff" "name.wav"), "");
 }
 
 TEST_F(Folders, AbsoluteNamesAreTakenAsTheyStand) {

@@ -4,7 +4,6 @@
 
 #include "platform/process/program_files.h"
 #include "platform/profile/profile.h"
-#include "platform/sound/wave.h"
 
 std::string FindSoundFile(const std::string& name, const std::vector<std::string>& folders) {
     namespace fs = std::filesystem;
@@ -17,11 +16,6 @@ std::string FindSoundFile(const std::string& name, const std::vector<std::string
         if (fs::is_regular_file(candidate, error)) return candidate.string();
     }
     return {};
-}
-
-std::string PlayableSoundFile(const std::string& name, const std::vector<std::string>& folders) {
-    std::string found = FindSoundFile(name, folders);
-    return !found.empty() && IsPlayableWaveFile(found) ? found : std::string();
 }
 
 std::vector<std::string> SoundFolders() {

@@ -20,7 +20,8 @@ std::unique_ptr<AudioPlayer> LoadPlayerFromModule(std::function<void()> onError)
 }
 
 std::unique_ptr<AudioPlayer> StartSoundThread(std::function<void()> onError) {
-    auto find = [folders = SoundFolders()](const std::string& name) { return PlayableSoundFile(name, folders); };
+    // The player opens the file once and refuses what it cannot play.
+    auto find = [folders = SoundFolders()](const std::string& name) { return FindSoundFile(name, folders); };
     return std::make_unique<SoundThreadPlayer>(LoadPlayerFromModule, std::move(find), std::move(onError));
 }
 }  // namespace
