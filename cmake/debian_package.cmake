@@ -5,6 +5,18 @@
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zentil)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+# The package depends on the library versions of the Debian release it is
+# built on, so its version names that release in Debian's way: 1.1.1.0~deb12
+# sorts below 1.1.1.0~deb13, and an upgraded system takes the newer release's
+# build. Built elsewhere it carries the plain version.
+cmake_host_system_information(RESULT ZENTIL_OS_ID QUERY DISTRIB_ID)
+cmake_host_system_information(RESULT ZENTIL_OS_VERSION QUERY DISTRIB_VERSION_ID)
+if(ZENTIL_OS_ID STREQUAL "debian" AND ZENTIL_OS_VERSION MATCHES "^[0-9]+$")
+  set(ZENTIL_PACKAGE_VERSION "${PROJECT_VERSION}~deb${ZENTIL_OS_VERSION}")
+else()
+  set(ZENTIL_PACKAGE_VERSION "${PROJECT_VERSION}")
+endif()
+set(CPACK_DEBIAN_PACKAGE_VERSION ${ZENTIL_PACKAGE_VERSION})
 set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "desktop clock with timers, alarms and time signals")
 set(CPACK_PACKAGE_DESCRIPTION "A small frameless clock window with a date line, an analog face and a digital

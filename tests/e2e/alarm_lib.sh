@@ -55,4 +55,7 @@ start_shifted_clock() {
     wait_for_window Zentil >/dev/null || fail "the clock window did not appear"
 }
 # shift_clock SECONDS: the clock's wall time runs SECONDS ahead of the real one.
-shift_clock() { echo "+$1" >"$E2E_TMP/offset"; }
+# A new file renamed over the old one: written in place, the clock could read
+# it empty between the truncation and the write, and libfaketime ends the
+# process on a timestamp it cannot parse.
+shift_clock() { echo "+$1" >"$E2E_TMP/offset.new" && mv "$E2E_TMP/offset.new" "$E2E_TMP/offset"; }

@@ -144,10 +144,17 @@ def dialog_named(title, seconds=10):
             if app is None or app.name != "Zentil":
                 continue
             for window in app:
-                if window is not None and window.name == title and window.getRoleName() == "dialog":
+                if window is not None and window.name == title and role_of(window) == "dialog":
                     return window
         time.sleep(0.2)
     fail(f"no dialog {title!r} in the accessibility tree")
+
+
+def role_of(node):
+    """The role's name as the tables write it, from the role itself: the
+    registry's own names change between releases ("push button" became
+    "button"), the role's identifier does not."""
+    return node.getRole().value_nick.replace("-", " ")
 
 
 def walk(node, parent=None):
@@ -174,7 +181,7 @@ def parent_name(dialog, parent):
 
 
 def find(dialog, role, name):
-    found = [(n, p) for n, p in walk(dialog) if n.getRoleName() == role and n.name == name]
+    found = [(n, p) for n, p in walk(dialog) if role_of(n) == role and n.name == name]
     if len(found) != 1:
         fail(f"{len(found)} objects {role} {name!r} in {dialog.name}, not one")
     return found[0]
@@ -198,23 +205,23 @@ def check_tree(title):
         if role == "spin button" and node.childCount != 0:
             fail(f"{where} shows {node.childCount} children; its arrows are no controls of their own")
     # The dialog's controls are its children and its group boxes' children.
-    controls = [n for n, p in walk(dialog) if p == dialog or (p is not None and p.getRoleName() == "panel")]
+    controls = [n for n, p in walk(dialog) if p == dialog or (p is not None and role_of(p) == "panel")]
     for node in controls:
         kinds = {r.getRelationType() for r in node.getRelationSet()}
         if kinds & CONTROLLING:
-            fail(f"{title}: {node.getRoleName()} {node.name!r} has a 'controls' relation")
-    radios = [(n, p) for n, p in walk(dialog) if n.getRoleName() == "radio button"]
+            fail(f"{title}: {role_of(node)} {node.name!r} has a 'controls' relation")
+    radios = [(n, p) for n, p in walk(dialog) if role_of(n) == "radio button"]
     for node, above in radios:
-        if above.getRoleName() != "panel":
+        if role_of(above) != "panel":
             fail(f"{title}: radio button {node.name!r} is outside any group box")
     held = {}
     for node, above in radios:
         held[above.name] = held.get(above.name, 0) + 1
     if held != GROUPS[title]:
         fail(f"{title}: radio buttons per group box {held}, not {GROUPS[title]}")
-    if any(n.getRoleName() == "check box" and n.name in held for n, _ in walk(dialog)):
+    if any(role_of(n) == "check box" and n.name in held for n, _ in walk(dialog)):
         fail(f"{title}: a check box is named like a group box")
-    focused = [f"{n.getRoleName()} {n.name!r}" for n, _ in walk(dialog) if "focused" in states_of(n)]
+    focused = [f"{role_of(n)} {n.name!r}" for n, _ in walk(dialog) if "focused" in states_of(n)]
     if len(focused) > 1:
         fail(f"{title}: more than one object is focused: {focused}")
     print(f"ok: {title}: {len(TABLES[title])} controls as told, {len(radios)} radio buttons in {len(held)} groups")
@@ -222,7 +229,7 @@ def check_tree(title):
 
 def control_named(dialog, name):
     for node, _ in walk(dialog):
-        if node.name == name and node.getRoleName() not in ("label", "panel"):
+        if node.name == name and role_of(node) not in ("label", "panel"):
             return node
     return None
 
