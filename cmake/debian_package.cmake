@@ -28,6 +28,8 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${ZENTIL_PACKAGE_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_STRIP_FILES ON)
+set(CPACK_ZENTIL_STRIP ${CMAKE_STRIP})
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/strip_comment_sections.cmake)
 # The libraries the program and its audio module link, found by dpkg-shlibdeps.
 # They are all it needs: Qt's X11 platform plugin comes with libqt6gui6, the
 # module's sound libraries are libpulse0 and libasound2 (the package test
@@ -63,5 +65,9 @@ add_custom_command(OUTPUT changelog.gz
   DEPENDS ${CMAKE_BINARY_DIR}/changelog)
 add_custom_target(zentil_changelog ALL DEPENDS changelog.gz)
 install(FILES ${CMAKE_BINARY_DIR}/copyright ${CMAKE_BINARY_DIR}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+# What lintian tells of the package and is no fault of it, with the reason.
+configure_file(res/debian/lintian-overrides.in lintian-overrides @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME zentil)
 
 include(CPack)
