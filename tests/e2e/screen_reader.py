@@ -151,10 +151,10 @@ def dialog_named(title, seconds=10):
 
 
 def role_of(node):
-    """The role's name as the tables write it, from the role itself: the
-    registry's own names change between releases ("push button" became
-    "button"), the role's identifier does not."""
-    return node.getRole().value_nick.replace("-", " ")
+    """The role's name as the tables write it ("push button"), from its number
+    through pyatspi's table: AT-SPI's own names of a role change between
+    releases (2.56 says "button"), its number does not."""
+    return str(pyatspi.Role(int(node.getRole()))).removeprefix("ROLE_").replace("_", " ").lower()
 
 
 def walk(node, parent=None):
