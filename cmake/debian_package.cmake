@@ -7,8 +7,8 @@ set(CPACK_PACKAGE_NAME zentil)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 # The package depends on the library versions of the Debian release it is
 # built on, so its version names that release in Debian's way: 1.1.1.0~deb12
-# sorts below 1.1.1.0~deb13, and an upgraded system takes the newer release's
-# build. Built elsewhere it carries the plain version.
+# sorts below 1.1.1.0~deb13, so apt takes the Debian 13 build for an upgrade
+# of the Debian 12 one. Built elsewhere it carries the plain version.
 cmake_host_system_information(RESULT ZENTIL_OS_ID QUERY DISTRIB_ID)
 cmake_host_system_information(RESULT ZENTIL_OS_VERSION QUERY DISTRIB_VERSION_ID)
 if(ZENTIL_OS_ID STREQUAL "debian" AND ZENTIL_OS_VERSION MATCHES "^[0-9]+$")

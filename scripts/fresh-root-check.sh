@@ -17,9 +17,9 @@
 #   scripts/fresh-root-check.sh [bookworm|trixie]    (as root; default bookworm)
 #
 # debootstrap's download is kept as a tarball per release in $ZENTIL_ROOT_CACHE
-# (/var/cache/zentil/RELEASE-minbase.tgz), renewed after a week. Everything else it makes, roots,
-# mounts and processes, it removes again, also when it fails. Its logs stay in
-# $ZENTIL_FRESH_ROOT_LOGS when that is set.
+# (/var/cache/zentil/RELEASE-minbase.tgz), renewed after a week. Everything
+# else it makes, roots, mounts and processes, it removes again, also when it
+# fails. Its logs stay in $ZENTIL_FRESH_ROOT_LOGS when that is set.
 set -euo pipefail
 release=${1:-bookworm}
 case $release in
