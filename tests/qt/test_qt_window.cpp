@@ -94,6 +94,14 @@ protected:
     QtWindow* window = nullptr;
 };
 
+TEST_F(QtClockWindow, TheWindowIsTitledWithTheNameTheProgramGave) {
+    const QString before = QCoreApplication::applicationName();
+    desktop().SetProgramName("Clock Under Test");
+    window = static_cast<QtWindow*>(desktop().CreateClockWindow(Recorder, true));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Clock Under Test"));
+    QCoreApplication::setApplicationName(before);
+}
+
 TEST_F(QtClockWindow, SetWindowPosReportsMoveAndSizeOnceBeforeReturning) {
     window->SetWindowPos(Band::TopMost, 120, 80, 85, 120);
     ASSERT_EQ(Count(WM_MOVE), 1);
