@@ -9,6 +9,7 @@
 #include <QEventLoop>
 #include <QPointer>
 #include <QScreen>
+#include <QSessionManager>
 #include <QTimer>
 #include <algorithm>
 #include <csignal>
@@ -372,11 +373,26 @@ TEST_F(QtClockWindow, QuitFromInsideANestedLoopEndsTheMessageLoopWithItsCode) {
     EXPECT_EQ(Count(WM_DESTROY), 1);
 }
 
-TEST_F(QtClockWindow, SigtermAsksTheWindowToEndTheSession) {
-    std::raise(SIGTERM);
-    Settle();
-    EXPECT_EQ(Count(WM_QUERYENDSESSION), 1);
-    EXPECT_EQ(Count(WM_CLOSE), 0) << "this procedure leaves the answer to the default";
+TEST_F(QtClockWindow, EachWayTheSessionEndsAsksTheWindowToEndIt) {
+    // The session manager's own manager object is the application's child.
+    QSessionManager* manager = qApp->findChild<QSessionManager*>();
+    ASSERT_NE(manager, nullptr);
+    const struct {
+        const char* what;
+        std::function<void()> end;
+    } ways[] = {
+        {"SIGTERM", [] { std::raise(SIGTERM); }},
+        {"SIGHUP", [] { std::raise(SIGHUP); }},
+        {"SIGINT", [] { std::raise(SIGINT); }},
+        {"the session manager's request to save", [manager] { emit qApp->commitDataRequest(*manager); }},
+    };
+    for (const auto& way : ways) {
+        gReceived.clear();
+        way.end();
+        Settle();
+        EXPECT_EQ(Count(WM_QUERYENDSESSION), 1) << way.what;
+        EXPECT_EQ(Count(WM_CLOSE), 0) << way.what << ": this procedure leaves the answer to the default";
+    }
 }
 
 }  // namespace
