@@ -2,6 +2,7 @@
 
 #include "app/commands.h"
 #include "app/placement.h"
+#include "app/status_announce.h"
 #include "app/tray.h"
 #include "config/settings.h"
 #include "config/settings_file.h"
@@ -113,10 +114,12 @@ LRESULT ClockWndProc(Window& window, unsigned message, WPARAM wParam, LPARAM lPa
         if (RunMenuCommand(window, wParam)) return 0;
         return window.DefWindowProc(message, wParam, lParam);
     case WM_TIMER:
-        if (wParam == kRectWriteTimer)
+        if (wParam == kRectWriteTimer) {
             WriteDeferredWindowRect(window);
-        else
+        } else {
             ClockTick(window);
+            AnnounceChanges(tNow);  // what a dialog or the tick changed, told to the bus and the tooltip
+        }
         return 0;
     case WM_MOUSEMOVE:
         EscapeFromPointer(window, wParam);

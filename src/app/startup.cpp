@@ -4,6 +4,8 @@
 
 #include "app/clock_window.h"
 #include "app/command_line.h"
+#include "app/control_requests.h"
+#include "app/status_announce.h"
 #include "config/settings.h"
 #include "config/settings_file.h"
 #include "events/tick_state.h"
@@ -37,6 +39,9 @@ int ZentilMain(int argc, char** argv) {
     tNow = TheClock().Time();
     ptmNow = std::localtime(&tNow);
     tLastTick = tNow;  // the first working tick covers the seconds from here
+    static ProgramControl control;
+    desktop.PublishControl(control);
+    AnnounceChanges(tNow);  // the tooltip, before the icon shows it
     if (Settings.nIconDisplay == 1 && desktop.AddTrayIcon(*hwndMain, ContextMenu())) {
         hwndMain->ShowNoActivate();
         hwndMain->UpdateWindow();

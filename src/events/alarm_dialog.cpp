@@ -17,6 +17,8 @@ constexpr COLORREF kOffColor = Rgb(0, 0, 0);
 int editedAlarm = 0;
 // What CANCEL puts back: the edited alarm as it was when it was last selected.
 AlarmSlot savedAlarm;
+// The open dialog, for an alarm switched from outside.
+Dialog* openDialog = nullptr;
 // The form of the hour box, fixed at opening: a change of the 12-hour
 // setting meanwhile cannot make a commit read the box in the other form.
 bool twelveHour = false;
@@ -37,6 +39,7 @@ void Select(int alarm) {
 }
 
 void OnInit(Dialog& dialog) {
+    openDialog = &dialog;
     twelveHour = Settings.f12h != 0;
     Select(nAlarmShown);
     for (int i = 0; i < 10; ++i) dialog.SetItemText(IDC_ALARM_INDICATOR0 + i, AlarmStateText(i));
@@ -69,6 +72,11 @@ void MoveTo(Dialog& dialog, int alarm) {
     LoadAlarmControls(dialog);
 }
 
+void Close(Dialog& dialog) {
+    openDialog = nullptr;
+    dialog.EndDialog(0);
+}
+
 void OnCommand(Dialog& dialog, WPARAM command) {
     // The whole word: only a click (notification 0) acts, not an edit's change.
     if (command >= IDC_ALARM_BUTTON0 && command < IDC_ALARM_BUTTON0 + 10) {
@@ -81,11 +89,11 @@ void OnCommand(Dialog& dialog, WPARAM command) {
     case IDC_ALARM_BROWSE: BrowseWaveFile(dialog, IDC_ALARM_FILE, EditedAlarm().szAlarmFile); break;
     case IDC_ALARM_TEST: TestWaveFile(dialog, IDC_ALARM_FILE, EditedAlarm().szAlarmFile); break;
     case IDOK:
-        if (CommitAlarmEdits(dialog)) dialog.EndDialog(0);
+        if (CommitAlarmEdits(dialog)) Close(dialog);
         break;
     case IDCANCEL:
         EditedAlarm() = savedAlarm;
-        dialog.EndDialog(0);
+        Close(dialog);
         break;
     default: break;
     }
@@ -97,7 +105,21 @@ std::string AlarmStateText(int alarm) {
     return "Alarm " + std::to_string(alarm) + (Settings.aAlarm[alarm].fAlarm != 0 ? ": on" : ": off");
 }
 
-void OpenAlarmDialog(WindowHandle& owner) { DialogBoxParam(kAlarmDialog, &owner, AlarmDialog, 0); }
+void OpenAlarmDialog(WindowHandle& owner) {
+    DialogBoxParam(kAlarmDialog, &owner, AlarmDialog, 0);
+    // Also when the dialog went without OK or CANCEL (the program ending).
+    openDialog = nullptr;
+}
+
+void AlarmSwitchedElsewhere(int alarm) {
+    if (!openDialog) return;
+    if (alarm == editedAlarm) {
+        savedAlarm.fAlarm = Settings.aAlarm[alarm].fAlarm;
+        openDialog->CheckItem(IDC_ALARM_ON, Settings.aAlarm[alarm].fAlarm != 0);
+        openDialog->CheckItem(IDC_ALARM_OFF, Settings.aAlarm[alarm].fAlarm == 0);
+    }
+    ShowAlarmState(*openDialog, alarm);
+}
 
 LRESULT AlarmDialog(Dialog& dialog, unsigned message, WPARAM wParam, LPARAM) {
     switch (message) {

@@ -32,6 +32,10 @@ inline constexpr const char* kAlarmRange12 = "Hour must be 0 - 11.\nMin must be 
 // What alarm i's indicator colour shows, in words: "Alarm 0: on", "Alarm 0: off".
 std::string AlarmStateText(int alarm);
 
+// An alarm switched from outside (the bus): an open dialog shows it at once,
+// and its CANCEL keeps it.
+void AlarmSwitchedElsewhere(int alarm);
+
 // Opens the dialog owned by owner on alarm nAlarmShown and returns when it is closed.
 void OpenAlarmDialog(WindowHandle& owner);
 

@@ -135,6 +135,7 @@ void RingNextEvent(Window& window) {
     const DueEvent event = std::move(aPending.front());
     aPending.erase(aPending.begin());
     if (event.kind == DueEvent::Alarm) nAlarmShown = event.index;  // the next Alarm dialog shows it
+    TheDesktop().AnnounceRing(event.kind == DueEvent::Alarm ? "alarm" : "timer", event.index);
     ShowRinging(window, event);
     // The date line comes back where the countdown was.
     if (event.kind == DueEvent::Timer) window.InvalidateRect();

@@ -108,6 +108,15 @@ void TimerStateChanged(int timer) {
     if (openDialog) ShowTimerState(*openDialog, timer);
 }
 
+void TimerChangedElsewhere(int timer) {
+    if (!openDialog) return;
+    savedTimers[timer].nTimerMin = Settings.aTimer[timer].nTimerMin;
+    if (timer == nTimerShown) SetDlgItemInt(*openDialog, IDC_TIMER_MIN, Settings.aTimer[timer].nTimerMin, false);
+    ShowTimerState(*openDialog, timer);
+}
+
+bool TimerDialogOpen() { return openDialog != nullptr; }
+
 LRESULT TimerDialog(Dialog& dialog, unsigned message, WPARAM wParam, LPARAM) {
     switch (message) {
     case WM_INITDIALOG:

@@ -29,6 +29,11 @@ void OpenTimerDialog(WindowHandle& owner);
 // A timer's running state changed outside the dialog (it ran out): its
 // indicator, if the dialog is open, is painted and told again.
 void TimerStateChanged(int timer);
+// A timer started or stopped from outside (the bus), perhaps with new
+// minutes: besides its indicator, an open dialog showing that timer shows
+// the minutes, and its CANCEL keeps them.
+void TimerChangedElsewhere(int timer);
+bool TimerDialogOpen();
 
 LRESULT TimerDialog(Dialog& dialog, unsigned message, WPARAM wParam, LPARAM lParam);
 // The shown timer's minutes, file and message into the boxes; the clock

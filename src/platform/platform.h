@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/control/clock_control.h"
 #include "platform/dialog/dialog.h"
 #include "platform/window.h"
 
@@ -129,6 +130,18 @@ public:
     // window as WM_COMMAND, as from the window's own menu.
     virtual bool AddTrayIcon(Window& window, const Menu& menu) = 0;
     virtual bool DeleteTrayIcon(Window& window) = 0;
+    // The icon's tooltip, a line or more of plain text; it keeps the last one
+    // given, also for an icon that appears later.
+    virtual void SetTrayTip(const std::string& tip) = 0;
+
+    // Serves control on the user's session bus under the program's id;
+    // false where there is no session bus or another clock holds the name.
+    // Requests reach it on this thread, between the messages of the loop.
+    virtual bool PublishControl(ClockControl& control) = 0;
+    // Announced to the clients of the bus; nothing where none was published.
+    virtual void AnnounceStatus(const ClockStatus& status) = 0;
+    // kind "alarm" or "timer", and its number.
+    virtual void AnnounceRing(const std::string& kind, int index) = 0;
 };
 
 Clock& TheClock();

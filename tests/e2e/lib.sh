@@ -101,6 +101,18 @@ e2e_start_wm_process() {
     sleep 1
 }
 
+# A bus daemon that the program or a client starts inherits its environment:
+# this mark tells it from the daemons of other tests running at the same
+# time. marked_bus_daemons counts those of this test.
+export ZENTIL_E2E_MARK=$E2E_TMP
+marked_bus_daemons() {
+    local pid count=0
+    for pid in $(pgrep -u "$(id -u)" dbus-daemon); do
+        tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx "ZENTIL_E2E_MARK=$E2E_TMP" && ((count++))
+    done
+    echo "$count"
+}
+
 # A session bus of the test's own; E2E_BUS is its address.
 e2e_start_session_bus() {
     dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$E2E_TMP/bus" 2>"$E2E_TMP/bus.err" &

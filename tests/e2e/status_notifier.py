@@ -4,6 +4,7 @@ them. Commands:
   items            one line per registered item: its bus name and path
   menu             the first item's menu path (/NO_DBUSMENU where it exports none)
   labels           the first item's menu entries, one label a line ("-" a separator)
+  tooltip          the first item's tooltip: its title, then its text
   click LABEL      sends the host's "clicked" event for the menu entry LABEL
 Exit status 1 when there is no item (or no such entry)."""
 import sys
@@ -54,6 +55,12 @@ def main():
     menu = menu_of(service, path)
     if command == "menu":
         print(menu)
+    elif command == "tooltip":
+        item = bus.get_object(service, path)
+        _, _, title, text = item.Get("org.kde.StatusNotifierItem", "ToolTip",
+                                     dbus_interface="org.freedesktop.DBus.Properties")
+        print(str(title))
+        print(str(text))
     elif command == "labels":
         for _, label in entries(service, menu):
             print(label)

@@ -3,17 +3,6 @@
 # Qt's own -display works. No session bus daemon is left behind.
 source "$(dirname "$0")/lib.sh"
 
-# A bus daemon the clock would start inherits its environment: this mark
-# tells it from the daemons of other tests running at the same time.
-export ZENTIL_E2E_MARK=$E2E_TMP
-marked_bus_daemons() {
-    local pid count=0
-    for pid in $(pgrep -u "$(id -u)" dbus-daemon); do
-        tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx "ZENTIL_E2E_MARK=$E2E_TMP" && ((count++))
-    done
-    echo "$count"
-}
-
 out=$(env -u DISPLAY -u WAYLAND_DISPLAY "$ZENTIL" --version) || fail "--version failed"
 [[ "$out" == "zentil 1.1.1.0" ]] || fail "--version printed '$out'"
 out=$(env -u DISPLAY -u WAYLAND_DISPLAY "$ZENTIL" --help) || fail "--help failed"

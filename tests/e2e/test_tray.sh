@@ -117,3 +117,34 @@ wait_until 10 icon_docked || fail "no icon in the tray that started after the cl
 expect_menu_at_cursor 3
 stop_clock
 pass "a tray that starts after the clock gets the icon, and a press on it opens the clock's menu"
+
+# The tip's text is not readable from outside, but its lines are: "Zentil"
+# alone, then a line more for a running timer and one for the next alarm,
+# set when they change (the command line, over a session bus of the test's
+# own, starts and stops them), and one line again once they are gone.
+e2e_start_session_bus
+export DBUS_SESSION_BUS_ADDRESS=$E2E_BUS
+start_clock_with $'xWindowOrg=300\nyWindowOrg=200' $'nIconDisplay=1\nnWindowMove=0'
+wait_until 10 icon_docked || fail "no icon in the tray with a session bus"
+wait_until 10 eval '"$ZENTIL" --status >/dev/null 2>&1' || fail "the clock does not answer on the bus"
+# tip_height: the tip's height in pixels, hovered anew.
+tip_height() {
+    local tip x y w h
+    xdotool mousemove 500 300
+    wait_until 5 eval '! tip_shown' || fail "the tip stays after the pointer left"
+    xdotool mousemove --window "$ICON" 8 8 sleep 0.1 mousemove --window "$ICON" 9 9
+    wait_until 5 tip_shown || fail "no tip on hover"
+    tip=$(transient_for "$ICON" tooltip)
+    read -r x y w h < <(window_geometry "$tip")
+    echo "$h"
+}
+one_line=$(tip_height)
+"$ZENTIL" --start-timer 1 --minutes 3 && "$ZENTIL" --alarm 0 on || fail "the commands failed"
+three_lines=$(tip_height)
+"$ZENTIL" --stop-timer 1 && "$ZENTIL" --alarm 0 off || fail "the commands failed"
+again=$(tip_height)
+line=$(((three_lines - one_line) / 2))
+((line >= 10 && one_line >= line && again == one_line)) ||
+    fail "tip heights $one_line, $three_lines with a timer and an alarm, $again after: not one line, three, one"
+stop_clock
+pass "the tip grows by a line for the running timer and one for the next alarm, and shrinks back ($one_line, $three_lines, $again px)"

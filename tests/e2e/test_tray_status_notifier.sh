@@ -94,6 +94,19 @@ expect_exported_menu "panel first"
 expect_states yes yes "icon mode 1 under a StatusNotifierItem host"
 pass "panel first: the item is registered and exports the clock's menu"
 
+# The tooltip, as the host reads it: "Zentil", then the running timers and the
+# next alarm, set when they change (the command line starts and stops them).
+tooltip() { $SNI tooltip | tr '\n' '|'; }
+[[ "$(tooltip)" == "Zentil||" ]] || fail "the idle tooltip is '$(tooltip)'"
+"$ZENTIL" --start-timer 1 --minutes 3 || fail "--start-timer 1 --minutes 3"
+"$ZENTIL" --alarm 0 on || fail "--alarm 0 on"
+wait_until 5 eval '[[ "$(tooltip)" =~ Timer\ 1:\ 3\ min\ left,\ rings\ at\ [0-9:]{8}.*Next\ alarm:\ 00:00\ on\ [A-Z][a-z][a-z]\ \(alarm\ 0\) ]]' ||
+    fail "the tooltip after a start and an alarm switched on: '$(tooltip)'"
+"$ZENTIL" --stop-timer 1
+"$ZENTIL" --alarm 0 off
+wait_until 5 eval '[[ "$(tooltip)" == "Zentil||" ]]' || fail "the tooltip after the stop: '$(tooltip)'"
+pass "the item's tooltip tells the running timer and the next alarm, and is \"Zentil\" again when they are gone"
+
 # A right click on the icon in the panel: the host shows the exported menu,
 # whose first entry, chosen by keyboard, opens the Timer dialog.
 icon=$(xwininfo -root -tree | awk '/"wrapper-2.0": \("wrapper-2.0"/ && /\+0\+[0-9]+ *\+[0-9]+\+[0-9]+$/ { print $1; exit }')

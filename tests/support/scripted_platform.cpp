@@ -205,6 +205,12 @@ bool ScriptedDesktop::DeleteTrayIcon(Window&) {
     return had;
 }
 
+bool ScriptedDesktop::PublishControl(ClockControl& control) {
+    if (!busAvailable) return false;
+    published = &control;
+    return true;
+}
+
 ScriptedPlatform::ScriptedPlatform() {
     sound.clock = &clock;
     InstallClock(&clock);

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/platform.h"
@@ -200,6 +201,15 @@ public:
     Menu trayMenu;  // as given to the last add
     bool AddTrayIcon(Window& window, const Menu& menu) override;
     bool DeleteTrayIcon(Window& window) override;
+    std::string trayTip;  // the last one set
+    void SetTrayTip(const std::string& tip) override { trayTip = tip; }
+    bool busAvailable = true;
+    ClockControl* published = nullptr;
+    std::vector<ClockStatus> announcedStatus;
+    std::vector<std::pair<std::string, int>> announcedRings;
+    bool PublishControl(ClockControl& control) override;
+    void AnnounceStatus(const ClockStatus& status) override { announcedStatus.push_back(status); }
+    void AnnounceRing(const std::string& kind, int index) override { announcedRings.emplace_back(kind, index); }
     // Delivers every queued message now.
     void DispatchPending();
 };

@@ -110,6 +110,14 @@ bool QtDesktop::AddTrayIcon(Window& window, const Menu& menu) {
 
 bool QtDesktop::DeleteTrayIcon(Window&) { return tray_.Remove(); }
 
+void QtDesktop::SetTrayTip(const std::string& tip) { tray_.SetTip(QString::fromStdString(tip)); }
+
+bool QtDesktop::PublishControl(ClockControl& control) { return control_.Publish(control); }
+
+void QtDesktop::AnnounceStatus(const ClockStatus& status) { control_.AnnounceStatus(status); }
+
+void QtDesktop::AnnounceRing(const std::string& kind, int index) { control_.AnnounceRing(kind, index); }
+
 void QtDesktop::EndSession() {
     if (window_ && !window_->IsDestroyed()) {
         window_->SendMessage(WM_QUERYENDSESSION, 0, 0);

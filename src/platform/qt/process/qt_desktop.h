@@ -7,6 +7,7 @@
 
 #include "platform/platform.h"
 #include "platform/process/single_instance.h"
+#include "platform/qt/bus/qt_control_service.h"
 #include "platform/qt/process/qt_display_loss.h"
 #include "platform/qt/process/qt_session_end.h"
 #include "platform/qt/process/qt_tray.h"
@@ -33,6 +34,11 @@ public:
 
     bool AddTrayIcon(Window& window, const Menu& menu) override;
     bool DeleteTrayIcon(Window& window) override;
+    void SetTrayTip(const std::string& tip) override;
+
+    bool PublishControl(ClockControl& control) override;
+    void AnnounceStatus(const ClockStatus& status) override;
+    void AnnounceRing(const std::string& kind, int index) override;
 
     // The clock window, or null before it is created.
     QtWindow* ClockWindow() const { return window_.get(); }
@@ -51,6 +57,7 @@ private:
         return exitCode_;
     }};
     QtTrayIcon tray_;
+    QtControlService control_;
     std::unique_ptr<QtWindow> window_;
     QMetaObject::Connection workAreaWatch_;
     bool quit_ = false;

@@ -1,7 +1,6 @@
 #include "platform/qt/process/qt_tray.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QMenu>
 
 #include "platform/qt/dialog/qt_menu_items.h"
@@ -51,7 +50,7 @@ void QtTrayIcon::Show() {
     // Qt makes a StatusNotifierItem where a host is registered now, else an XEmbed icon.
     const bool hostDrawsMenu = PresentTray() == TrayKind::StatusNotifier;
     icon_ = std::make_unique<QSystemTrayIcon>(image_);
-    icon_->setToolTip(QCoreApplication::applicationName());
+    icon_->setToolTip(tip_);
     if (hostDrawsMenu) {
         menu_ = std::make_unique<QMenu>();
         AddMenuItems(*menu_, items_);
@@ -72,6 +71,11 @@ bool QtTrayIcon::Remove() {
     menu_.reset();
     window_ = nullptr;
     return true;
+}
+
+void QtTrayIcon::SetTip(const QString& tip) {
+    tip_ = tip;
+    if (icon_) icon_->setToolTip(tip_);
 }
 
 void QtTrayIcon::Notify(QSystemTrayIcon::ActivationReason reason) {

@@ -28,12 +28,15 @@ public:
     bool Add(Window& window, const QIcon& image, const Menu& menu);
     // False when no icon was there; a tray that comes later gets none.
     bool Remove();
+    // The tooltip, now and for an icon that appears later.
+    void SetTip(const QString& tip);
 
 private:
     void Show();
     void Notify(QSystemTrayIcon::ActivationReason reason);
     Window* window_ = nullptr;
     QIcon image_;
+    QString tip_;  // set by the program before the icon is added
     Menu items_;
     std::unique_ptr<TrayHostWatch> watch_;
     std::unique_ptr<QMenu> menu_;  // outlives icon_, which points to it
