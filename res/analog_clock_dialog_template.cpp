@@ -51,7 +51,7 @@ constexpr ControlTemplate kControls[] = {
     {1136, ControlKind::Edit, "", DialogUnits(70, 191, 18, 12), kNumber},
     {1137, ControlKind::UpDown, "", DialogUnits(91, 183, 9, 20), kTabStop},
     {IDC_STATIC, ControlKind::GroupBox, "", DialogUnits(112, 167, 48, 44), 0},
-    {1161, ControlKind::PushButton, "&Font...", DialogUnits(119, 186, 34, 13), kButton},
+    {1161, ControlKind::PushButton, "&Font...", DialogUnits(119, 186, 34, 13), kButton, "FONT"},
 };
 
 }  // namespace

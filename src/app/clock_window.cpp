@@ -1,5 +1,7 @@
 #include "app/clock_window.h"
 
+#include <string>
+
 #include "app/commands.h"
 #include "app/placement.h"
 #include "app/status_announce.h"
@@ -11,6 +13,7 @@
 #include "face/digital.h"
 #include "face/hands.h"
 #include "face/layout.h"
+#include "face/readout.h"
 #include "platform/platform.h"
 #include "res/context_menu.h"
 
@@ -60,6 +63,12 @@ LRESULT OnHitTest(Window& window, WPARAM wParam, LPARAM lParam) {
     return hit;
 }
 
+LRESULT OnGetObject(LPARAM lParam) {
+    // Before start-up's first time sample nothing is drawn, and nothing is told.
+    *reinterpret_cast<std::string*>(lParam) = ptmNow ? ClockReadout(*ptmNow) : std::string();
+    return 1;
+}
+
 void OnMinMaxInfo(LPARAM lParam) {
     auto* info = reinterpret_cast<MinMaxInfo*>(lParam);
     const Point size = MinTrackSize();
@@ -107,6 +116,8 @@ LRESULT ClockWndProc(Window& window, unsigned message, WPARAM wParam, LPARAM lPa
     case WM_GETMINMAXINFO:
         OnMinMaxInfo(lParam);
         return 0;
+    case WM_GETOBJECT:
+        return OnGetObject(lParam);
     case WM_NCHITTEST:
         return OnHitTest(window, wParam, lParam);
     case WM_COMMAND:

@@ -20,6 +20,7 @@ enum : unsigned {
     WM_QUERYENDSESSION = 0x0011,
     WM_WININICHANGE = 0x001A,
     WM_GETMINMAXINFO = 0x0024,
+    WM_GETOBJECT = 0x003D,
     WM_NOTIFY = 0x004E,
     WM_DISPLAYCHANGE = 0x007E,
     WM_NCHITTEST = 0x0084,
@@ -39,6 +40,11 @@ enum : unsigned {
     WM_RBUTTONUP = 0x0205,
     WM_USER = 0x0400,
 };
+
+// The clock window's own:
+//   WM_GETOBJECT       a screen reader asks what the window shows: lParam a std::string* that the
+//                      procedure fills with its lines, each ending with '\n'; the result 1 when
+//                      it did (DefWindowProc leaves it as it is and returns 0).
 
 // Dialog messages and their parameters:
 //   WM_INITDIALOG      wParam unused, lParam the creation parameter of the dialog call;

@@ -14,12 +14,17 @@
       the text the control NAME holds
   screen_reader.py named TITLE NAME
       waits until a control of the dialog is named NAME
+  screen_reader.py readout
+      the clock window: a frame "Zentil" whose one child, a label, holds the
+      time with seconds in its text and name, read anew each time (two
+      readings seconds apart differ), while the clock sends no event at all
   screen_reader.py listen
       listens to every object, window and focus event until it is ended,
       as a screen reader does, so that the clock sends them all
 
 Exits 1 with what differs. Runs with Debian's python3, where pyatspi is.
 """
+import re
 import subprocess
 import sys
 import time
@@ -27,51 +32,52 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-# role, name, parent ("" for the dialog), required states ("!" for absent), value (current, min, max)
+# role, name, parent ("" for the dialog), required states ("!" for absent; "text": holds a
+# text), value (current, min, max)
 TABLES = {
     "STYLE": [
-        ("check box", "Date", "", {"checked"}, None),
+        ("check box", "Digital Clock: Date", "", {"checked"}, None),
+        ("push button", "Digital Clock: Font...", "", set(), None),
         ("push button", "Digital Clock: Detail...", "", set(), None),
         ("check box", "Digital Clock: Time", "", {"checked"}, None),
         ("check box", "Digital Clock: Sec", "", set(), None),
-        ("radio button", "24H", "Hour", {"checked"}, None),
-        ("radio button", "12H", "Hour", {"!checked"}, None),
+        ("radio button", "24H", "Digital Clock: Hour", {"checked"}, None),
+        ("radio button", "12H", "Digital Clock: Hour", {"!checked"}, None),
         ("check box", "Analog Clock: Time", "", {"checked"}, None),
         ("check box", "Analog Clock: Sec", "", set(), None),
         ("push button", "Analog Clock: Detail...", "", set(), None),
-        ("radio button", "Vertical", "Escape", {"!checked"}, None),
-        ("radio button", "OFF", "Escape", {"checked"}, None),
+        ("radio button", "Vertical", "Window: Escape", {"!checked"}, None),
+        ("radio button", "OFF", "Window: Escape", {"checked"}, None),
         ("radio button", "Task Bar", "Icon (Next start)", {"checked"}, None),
         ("radio button", "Hide", "Icon (Next start)", {"!checked"}, None),
         ("push button", "OK", "", set(), None),
     ],
     "ANALOG CLOCK": [
-        ("radio button", "Bar", "Style", set(), None),
-        ("radio button", "Wedge", "Style", set(), None),
+        ("radio button", "Bar", "Hand: Style", set(), None),
+        ("radio button", "Wedge", "Hand: Style", set(), None),
         ("spin button", "Boss Length", "", set(), (20, 1, 100)),
-        ("text", "Hour: Length", "", set(), None),
-        ("spin button", "Hour: Length", "", set(), (50, 1, 100)),
+        ("spin button", "Hour: Length", "", {"text"}, (50, 1, 100)),  # the field
+        ("spin button", "Hour: Length", "", {"!text"}, (50, 1, 100)),  # its up-down
         ("label", "Hour: Width", "", set(), None),
         ("spin button", "Hour: Width", "", set(), (16, 1, 100)),
         ("spin button", "Min: Length", "", set(), (75, 1, 100)),
         ("spin button", "Sec: Width", "", set(), (0, 0, 100)),
-        ("radio button", "Point", "Dial", set(), None),
-        ("radio button", "Number", "Dial", set(), None),
+        ("radio button", "Dial: Point", "Dial", set(), None),
+        ("radio button", "Dial: Number", "Dial", set(), None),
         ("spin button", "Dial: Size", "", set(), (85, 0, 100)),
-        ("spin button", "Point: Size", "", set(), (8, 0, 100)),
-        ("text", "Point: Size", "", set(), None),
+        ("spin button", "Point: Size", "", {"text"}, (8, 0, 100)),
     ],
     "DATE": [
-        ("radio button", "1: Year", "1", set(), None),
-        ("radio button", "1: Week", "1", set(), None),
-        ("radio button", "2: Month", "2", set(), None),
-        ("radio button", "2: (nothing)", "2", set(), None),
-        ("radio button", "3: (nothing)", "3", set(), None),
-        ("radio button", "Western", "Year", set(), None),
-        ("radio button", "Month: 1", "Month", set(), None),
-        ("radio button", "Jan", "Month", set(), None),
-        ("radio button", "Day: 01", "Day", set(), None),
-        ("radio button", "Sun", "Week", set(), None),
+        ("radio button", "1: Year", "Order: 1", set(), None),
+        ("radio button", "1: Week", "Order: 1", set(), None),
+        ("radio button", "2: Month", "Order: 2", set(), None),
+        ("radio button", "2: (nothing)", "Order: 2", set(), None),
+        ("radio button", "3: (nothing)", "Order: 3", set(), None),
+        ("radio button", "Western", "Format: Year", set(), None),
+        ("radio button", "Month: 1", "Format: Month", set(), None),
+        ("radio button", "Month: Jan", "Format: Month", set(), None),
+        ("radio button", "Day: 01", "Format: Day", set(), None),
+        ("radio button", "Sun", "Format: Week", set(), None),
         ("text", "Constant:", "", set(), None),
         ("text", "Order: Separater between 1 and 2", "", set(), None),
         ("text", "Order: Separater between 2 and 3", "", set(), None),
@@ -79,8 +85,8 @@ TABLES = {
     "FONT": [
         ("text", "Face Name", "", set(), None),
         ("list", "Face Name", "", set(), None),
-        ("text", "Size", "", set(), None),
-        ("spin button", "Size", "", set(), (30, 1, 100)),
+        ("spin button", "Size", "", {"text"}, (30, 1, 100)),
+        ("spin button", "Size", "", {"!text"}, (30, 1, 100)),
         ("check box", "Bold", "", {"checked"}, None),
     ],
     "COLOR": [
@@ -118,9 +124,10 @@ TABLES = {
 
 # How many radio buttons each group box holds: the whole choice, no more.
 GROUPS = {
-    "STYLE": {"Hour": 2, "Escape": 3, "Icon (Next start)": 3},
-    "ANALOG CLOCK": {"Style": 4, "Dial": 2},
-    "DATE": {"1": 4, "2": 5, "3": 5, "Year": 2, "Month": 3, "Day": 2, "Week": 2},
+    "STYLE": {"Digital Clock: Hour": 2, "Window: Escape": 3, "Icon (Next start)": 3},
+    "ANALOG CLOCK": {"Hand: Style": 4, "Dial": 2},
+    "DATE": {"Order: 1": 4, "Order: 2": 5, "Order: 3": 5, "Format: Year": 2, "Format: Month": 3, "Format: Day": 2,
+             "Format: Week": 2},
     "COLOR": {"Object": 5},
     "TIMER": {"Timer Number": 5},
     "ALARM": {"Alarm Number": 10, "Switch": 2, "AM/PM": 2},
@@ -165,7 +172,14 @@ def walk(node, parent=None):
 
 
 def states_of(node):
-    return {pyatspi.stateToString(s) for s in node.getState().getStates()}
+    """Its states, and "text" where it holds a text (a field, not its up-down)."""
+    states = {pyatspi.stateToString(s) for s in node.getState().getStates()}
+    try:
+        node.queryText()
+        states.add("text")
+    except NotImplementedError:
+        pass
+    return states
 
 
 def value_of(node):
@@ -181,29 +195,36 @@ def parent_name(dialog, parent):
 
 
 def find(dialog, role, name):
+    """The objects of the role and name: one, or two for a field and its up-down (one spin button)."""
     found = [(n, p) for n, p in walk(dialog) if role_of(n) == role and n.name == name]
-    if len(found) != 1:
-        fail(f"{len(found)} objects {role} {name!r} in {dialog.name}, not one")
-    return found[0]
+    if not 1 <= len(found) <= (2 if role == "spin button" else 1):
+        fail(f"{len(found)} objects {role} {name!r} in {dialog.name}")
+    return found
+
+
+def differences(dialog, row, node, above):
+    role, name, parent, states, value = row
+    if parent_name(dialog, above) != parent:
+        return f"a child of {parent_name(dialog, above)!r}, not {parent!r}"
+    have = states_of(node)
+    for state in states:
+        if state.startswith("!") and state[1:] in have or not state.startswith("!") and state not in have:
+            return f"states {sorted(have)}, wanted {state}"
+    if value is not None and value_of(node) != value:
+        return f"value, minimum, maximum {value_of(node)}, not {value}"
+    if role == "spin button" and node.childCount != 0:
+        return f"{node.childCount} children; its arrows are no controls of their own"
+    return None
 
 
 def check_tree(title):
     dialog = dialog_named(title)
     if "modal" not in states_of(dialog):
         fail(f"{title} is not modal: {sorted(states_of(dialog))}")
-    for role, name, parent, states, value in TABLES[title]:
-        node, above = find(dialog, role, name)
-        where = f"{title}: {role} {name!r}"
-        if parent_name(dialog, above) != parent:
-            fail(f"{where} is a child of {parent_name(dialog, above)!r}, not {parent!r}")
-        have = states_of(node)
-        for state in states:
-            if state.startswith("!") and state[1:] in have or not state.startswith("!") and state not in have:
-                fail(f"{where}: states {sorted(have)}, wanted {state}")
-        if value is not None and value_of(node) != value:
-            fail(f"{where}: value, minimum, maximum {value_of(node)}, not {value}")
-        if role == "spin button" and node.childCount != 0:
-            fail(f"{where} shows {node.childCount} children; its arrows are no controls of their own")
+    for row in TABLES[title]:
+        found = [differences(dialog, row, node, above) for node, above in find(dialog, row[0], row[1])]
+        if None not in found:
+            fail(f"{title}: {row[0]} {row[1]!r}: {'; '.join(found)}")
     # The dialog's controls are its children and its group boxes' children.
     controls = [n for n, p in walk(dialog) if p == dialog or (p is not None and role_of(p) == "panel")]
     for node in controls:
@@ -299,6 +320,45 @@ def wait_named(title, name):
     fail(f"{title}: nothing is named {name!r}")
 
 
+def clock_window():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == "Zentil":
+            for window in app:
+                if window is not None and window.name == "Zentil" and role_of(window) == "frame":
+                    return window
+    fail("no frame 'Zentil' in the accessibility tree")
+
+
+def check_readout():
+    window = clock_window()
+    if window.childCount != 1 or role_of(window[0]) != "label":
+        fail(f"the clock window holds {[role_of(c) for c in window]}, not one label")
+    readout = window[0]
+    seen = []
+
+    def on_event(event):
+        if event.host_application is not None and event.host_application.name == "Zentil":
+            seen.append(event.type)
+
+    def text():
+        content = readout.queryText()
+        return content.getText(0, content.characterCount)
+
+    first = text()
+    pyatspi.Registry.registerEventListener(on_event, "object", "window", "focus")
+    GLib.timeout_add(2500, lambda: pyatspi.Registry.stop() or False)
+    pyatspi.Registry.start()
+    pyatspi.Registry.deregisterEventListener(on_event, "object", "window", "focus")
+    second = text()
+    if not re.search(r"\d\d:\d\d:\d\d$", second) or first == second:
+        fail(f"the readout said {first!r}, then {second!r}: not the time as it goes on")
+    if readout.name != second.replace("\n", ", "):
+        fail(f"the readout is named {readout.name!r} but holds {second!r}")
+    if seen:
+        fail(f"the clock sent {len(seen)} events while only the time went on: {sorted(set(seen))}")
+    print(f"ok: the clock window reads {first!r}, then {second!r}, and sent no event between")
+
+
 def listen():
     pyatspi.Registry.registerEventListener(lambda event: None, "object", "window", "focus")
     pyatspi.Registry.start()
@@ -307,6 +367,9 @@ def listen():
 def main(argv):
     if argv == ["listen"]:
         listen()
+        return
+    if argv == ["readout"]:
+        check_readout()
         return
     command, title, *rest = argv
     if command == "tree":

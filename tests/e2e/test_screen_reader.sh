@@ -4,7 +4,8 @@
 # controls' roles, names, states and values against a table; Tab brings a
 # focus event, a scroll-bar key a value-changed event of the bar and of its
 # value box, a spinner step one of the spinner, and a started timer's
-# indicator says so.
+# indicator says so. The clock window's readout holds the time as it goes
+# on, while the clock sends no event for it.
 if [[ -z "${ZENTIL_OWN_SESSION_BUS:-}" ]]; then
     # A session bus of the test's own, ended with the test.
     ZENTIL_OWN_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$@"
@@ -23,12 +24,15 @@ E2E_PIDS+=($!)
 write_ini <<'INI'
 [Format]
 nWindowMove=0
+fSecDigital=1
 [Font]
 lf.lfFaceName=Nimbus Roman
 lf.lfHeight=-30
 INI
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 e2e_start_clock
 wait_for_window Zentil >/dev/null || fail "no clock window"
+# The clock window tells the time as it goes on, and sends nothing for it.
+/usr/bin/python3 "$(dirname "$0")/screen_reader.py" readout || fail "the screen reader's check: readout"
 # A listener to everything, as a screen reader is, while dialogs come and go.
 /usr/bin/python3 "$(dirname "$0")/screen_reader.py" listen &
 E2E_PIDS+=($!)

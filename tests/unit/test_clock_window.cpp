@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 #include <sys/stat.h>
 
@@ -19,6 +20,7 @@
 #include "support/print_types.h"
 #include "support/recording_surface.h"
 #include "support/scripted_platform.h"
+#include "support/tm_record.h"
 
 namespace {
 
@@ -209,6 +211,51 @@ TEST_F(ClockWindow, APaintBeforeTheFirstSampleDrawsNothing) {
     ptmNow = nullptr;
     EXPECT_EQ(w.SendMessage(WM_PAINT, 0, 0), 0);
     EXPECT_EQ(nLastSec, -7);
+}
+
+// What a screen reader is told of the window: the lines a full paint would
+// draw, top to bottom, from the same sample.
+struct ReadoutCase {
+    const char* name;
+    const char* format;  // the [Format] keys
+    int timerRunning;     // of timer 2, the shown one
+    const char* told;
+};
+
+class ClockWindowReadout : public ClockWindow, public testing::WithParamInterface<ReadoutCase> {};
+
+TEST_P(ClockWindowReadout, TellsTheShownLinesOfTheLatestSample) {
+    const ReadoutCase& c = GetParam();
+    WriteSettingsFile(std::string("[Format]\n") + c.format);
+    ScriptedWindow& w = Create();
+    std::tm sample = TmRecord(1997, 9, 8, 1, 21, 5, 7);
+    ptmNow = &sample;
+    nTimerShown = 2;
+    fTimerRunning[2] = c.timerRunning;
+    nTimerRemain[2] = 3725;
+    std::string told = "left alone";
+    EXPECT_EQ(w.SendMessage(WM_GETOBJECT, 0, reinterpret_cast<LPARAM>(&told)), 1);
+    EXPECT_EQ(told, c.told);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , ClockWindowReadout,
+    testing::Values(
+        ReadoutCase{"all", "fSecDigital=1\n", 0, "9-08 Mo\n21:05:07\n"},
+        ReadoutCase{"countdown", "fSecDigital=1\n", 1, "Timer 2: -1:02:05\n21:05:07\n"},
+        ReadoutCase{"twelve_hours", "f12h=1\nfSecDigital=0\n", 0, "9-08 Mo\n9:05 PM\n"},
+        ReadoutCase{"hands_alone", "fDigitalDate=0\nfDigitalTime=0\nfSecAnalog=0\n", 1, "21:05\n"},
+        ReadoutCase{"hands_with_seconds", "fDigitalDate=0\nfDigitalTime=0\nfSecAnalog=1\n", 0, "21:05:07\n"},
+        ReadoutCase{"date_alone", "fDigitalTime=0\nfAnalogTime=0\n", 0, "9-08 Mo\n"},
+        ReadoutCase{"nothing", "fDigitalDate=0\nfDigitalTime=0\nfAnalogTime=0\n", 1, ""}),
+    [](const testing::TestParamInfo<ReadoutCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ClockWindow, BeforeTheFirstSampleNothingIsTold) {
+    ScriptedWindow& w = Create();
+    ptmNow = nullptr;
+    std::string told = "left alone";
+    EXPECT_EQ(w.SendMessage(WM_GETOBJECT, 0, reinterpret_cast<LPARAM>(&told)), 1);
+    EXPECT_EQ(told, "");
 }
 
 TEST_F(ClockWindow, TheLeftButtonOnTheFaceDragsTheWindow) {

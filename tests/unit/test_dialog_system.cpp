@@ -8,6 +8,8 @@
 #include <string>
 #include <utility>
 
+#include "events/alarm_dialog.h"
+#include "events/timer_dialog.h"
 #include "platform/dialog/dialog.h"
 #include "platform/dialog/dialog_navigation.h"
 #include "platform/dialog/dialog_units.h"
@@ -222,7 +224,8 @@ TEST(DialogNavigation, AnAccessibleNameTellsTheGroupWhereACaptionRepeats) {
         {kStyleDialog, 1103, "Digital Clock: Sec"},
         {kStyleDialog, 1102, "Analog Clock: Sec"},
         {kStyleDialog, 1136, "Analog Clock: Detail..."},
-        {kStyleDialog, 1124, "Date"},  // once in the dialog: no group
+        {kStyleDialog, 1124, "Digital Clock: Date"},  // once in the dialog, but its frame's others are named so
+        {kStyleDialog, 1161, "Digital Clock: Font..."},
         {kStyleDialog, 1104, "24H"},
         {kSignalDialog, 1003, "00 Min Signal: ON"},
         {kSignalDialog, 1001, "30 Min Signal: Wave File"},  // two labels stacked, one caption
@@ -236,7 +239,8 @@ TEST(DialogNavigation, AnAccessibleNameTellsTheGroupWhereACaptionRepeats) {
         {kAnalogClockDialog, 1137, "Point: Size"},  // a frame without caption, titled by its radio button
         {kDateDialog, 1144, "2: Year"},
         {kDateDialog, 1137, "Day: 1"},
-        {kDateDialog, 1131, "Jan"},
+        {kDateDialog, 1131, "Month: Jan"},  // beside "Month: 1" and "Month: 01"
+        {kDateDialog, 1138, "Su"},  // nothing of its frame repeats
         {kDateDialog, 1133, "Order: Separater between 1 and 2"},  // "Sepa" above, "rater" below; twice
         {kDateDialog, 1152, "Order: Separater between 2 and 3"},
         {kColorDialog, 1066, "Red"},
@@ -249,6 +253,62 @@ TEST(DialogNavigation, AnAccessibleNameTellsTheGroupWhereACaptionRepeats) {
     EXPECT_EQ(AccessibleName(kAnalogClockDialog, IndexOfCaption(kAnalogClockDialog, "Le&ngth")), "Sec: Length");
     EXPECT_EQ(AccessibleName(kSignalDialog, IndexOfCaption(kSignalDialog, "&Wave")), "00 Min Signal: Wave File");
     EXPECT_EQ(AccessibleName(kStyleDialog, IndexOfCaption(kStyleDialog, "Digital Clock")), "Digital Clock");
+    // A frame inside another is told with it.
+    EXPECT_EQ(AccessibleName(kDateDialog, IndexOfCaption(kDateDialog, "&2")), "Order: 2");
+    EXPECT_EQ(AccessibleName(kStyleDialog, IndexOfCaption(kStyleDialog, "&Hour")), "Digital Clock: Hour");
+}
+
+// The number buttons tell the state of their timer or alarm: the indicator
+// over each is the one its procedure names for that timer or alarm.
+TEST(DialogNavigation, EachNumberButtonHasItsOwnIndicatorAboveIt) {
+    for (int timer = 0; timer < 5; ++timer) {
+        const int indicator = IndicatorAbove(kTimerDialog, IndexOfId(kTimerDialog, IDC_TIMER_BUTTON0 + timer));
+        EXPECT_EQ(IdAt(kTimerDialog, indicator), TimerIndicatorId(timer)) << "timer " << timer;
+    }
+    for (int alarm = 0; alarm < 10; ++alarm) {
+        const int indicator = IndicatorAbove(kAlarmDialog, IndexOfId(kAlarmDialog, IDC_ALARM_BUTTON0 + alarm));
+        EXPECT_EQ(IdAt(kAlarmDialog, indicator), IDC_ALARM_INDICATOR0 + alarm) << "alarm " << alarm;
+    }
+    // Below the numbers nothing has one, though the indicators stand above it.
+    for (const int id : {10, int{IDOK}, 1001})
+        EXPECT_EQ(IndicatorAbove(kTimerDialog, IndexOfId(kTimerDialog, id)), -1) << id;
+}
+
+TEST(DialogNavigation, AButtonThatOpensADialogSaysWhich) {
+    const struct {
+        const DialogTemplate& dialog;
+        int id;
+        const char* description;
+    } cases[] = {
+        {kStyleDialog, 1135, "Opens the DATE dialog"},  // "Digital Clock: Detail..."
+        {kStyleDialog, 1136, "Opens the ANALOG CLOCK dialog"},
+        {kStyleDialog, 1161, "Opens the FONT dialog"},
+        {kAnalogClockDialog, 1161, "Opens the FONT dialog"},
+        {kStyleDialog, IDOK, ""},
+        {kTimerDialog, 8, ""},  // Browse... opens the file chooser, which names itself
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(AccessibleDescription(c.dialog, IndexOfId(c.dialog, c.id)), c.description) << c.dialog.caption << " " << c.id;
+}
+
+TEST(DialogNavigation, ALabelNamesTheControlWhoseNameItIsPartOf) {
+    const struct {
+        const DialogTemplate& dialog;
+        const char* label;
+        int named;  // -1: the label names nothing
+    } cases[] = {
+        {kSignalDialog, "&Wave", 1005}, {kSignalDialog, "W&ave", 1001},
+        {kSignalDialog, "&Sec Interval", 1115},
+        {kDateDialog, "&Sepa", 1133},
+        {kTimerDialog, "&Min", -1},  // a group box
+    };
+    for (const auto& c : cases) {
+        const int named = ControlNamedBy(c.dialog, IndexOfCaption(c.dialog, c.label));
+        EXPECT_EQ(named < 0 ? -1 : IdAt(c.dialog, named), c.named) << c.dialog.caption << " " << c.label;
+    }
+    // The second line of a caption names the same control as the first.
+    const int file = IndexOfCaption(kSignalDialog, "&Wave") + 1;
+    EXPECT_EQ(IdAt(kSignalDialog, ControlNamedBy(kSignalDialog, file)), 1005);
 }
 
 TEST(DialogNavigation, RadioButtonsBelongToTheGroupBoxHoldingTheirWholeChoice) {

@@ -186,18 +186,40 @@ bool AnotherIs(const DialogTemplate& dialog, int index, Alike alike) {
     return false;
 }
 
-// The own name, with its group's caption where another control's own name is the same.
-std::string GroupedName(const DialogTemplate& dialog, int index) {
+// The group a control's name is put after: the innermost captioned group
+// box that holds it, past the box its own name came from; -1 for none.
+int GroupPast(const DialogTemplate& dialog, int index) {
+    std::vector<int> boxes = BoxesHolding(dialog, dialog.controls[index].units);
+    // Not the frame the control stands on as its title.
     const ControlTemplate& control = dialog.controls[index];
-    const OwnName own = OwnNameOf(dialog, index);
-    if (!CountsForRepeats(control) ||
-        !AnotherIs(dialog, index, [&](int i) { return OwnNameOf(dialog, i).text == own.text; }))
-        return own.text;
-    // The group past the box the own name came from.
-    const std::vector<int> boxes = BoxesHolding(dialog, control.units);
-    const auto source = std::find(boxes.begin(), boxes.end(), own.fromBox);
+    std::erase_if(boxes, [&](int box) {
+        const ControlTemplate& frame = dialog.controls[box];
+        return box != index && frame.caption[0] == '\0' && frame.units.top == control.units.top;
+    });
+    const auto source = std::find(boxes.begin(), boxes.end(), OwnNameOf(dialog, index).fromBox);
     const auto group = source == boxes.end() ? boxes.begin() : source + 1;
-    return group == boxes.end() ? own.text : BoxCaption(dialog, *group) + ": " + own.text;
+    return group == boxes.end() ? -1 : *group;
+}
+
+// Whether another control's own name is the same as this one's.
+bool OwnNameRepeats(const DialogTemplate& dialog, int index) {
+    const std::string own = OwnNameOf(dialog, index).text;
+    return AnotherIs(dialog, index, [&](int i) { return OwnNameOf(dialog, i).text == own; });
+}
+
+// The own name, with its group's caption where another control's own name is
+// the same, and where that is so of another control of the same group, so
+// that the controls of one frame are all named after it ("Digital Clock:
+// Font..." beside "Digital Clock: Detail...").
+std::string GroupedName(const DialogTemplate& dialog, int index) {
+    const std::string own = OwnNameOf(dialog, index).text;
+    if (!CountsForRepeats(dialog.controls[index])) return own;
+    const int group = GroupPast(dialog, index);
+    if (group < 0) return own;
+    const bool named = OwnNameRepeats(dialog, index) || AnotherIs(dialog, index, [&](int i) {
+        return GroupPast(dialog, i) == group && OwnNameRepeats(dialog, i);
+    });
+    return named ? BoxCaption(dialog, group) + ": " + own : own;
 }
 
 // The captioned group boxes level with rect that stand nearest on its left
@@ -224,16 +246,16 @@ std::string AccessibleName(const DialogTemplate& dialog, int index) {
         const int buddy = BuddyOf(dialog, index);
         return buddy >= 0 ? AccessibleName(dialog, buddy) : std::string();
     }
-    if (control.kind == ControlKind::Label) {
-        // A label that names the control after it says that control's whole name.
-        int named = index + 1;
-        while (named < Count(dialog) && IsLabel(dialog.controls[named])) ++named;
-        if (named < Count(dialog) && CountsForRepeats(dialog.controls[named])) {
-            const int first = OwnNameOf(dialog, named).fromLabel;
-            if (first >= 0 && first <= index) return AccessibleName(dialog, named);
-        }
-    }
+    // A label that names the control after it says that control's whole name.
+    const int named = ControlNamedBy(dialog, index);
+    if (named >= 0) return AccessibleName(dialog, named);
     std::string name = GroupedName(dialog, index);
+    // A frame inside another is told with it: "Order: 1".
+    if (IsBox(control)) {
+        const std::vector<int> outer = BoxesHolding(dialog, control.units);
+        const auto around = std::find_if(outer.begin(), outer.end(), [&](int box) { return box != index; });
+        return around == outer.end() || name.empty() ? name : BoxCaption(dialog, *around) + ": " + name;
+    }
     if (!CountsForRepeats(control)) return name;
     // A screen reader says the role too, so only a twin of the same kind is confused with it.
     const bool twin = AnotherIs(dialog, index, [&](int i) {
@@ -243,6 +265,39 @@ std::string AccessibleName(const DialogTemplate& dialog, int index) {
     const auto [left, right] = BoxesBeside(dialog, control.units);
     if (left >= 0 && right >= 0) name += " between " + BoxCaption(dialog, left) + " and " + BoxCaption(dialog, right);
     return name;
+}
+
+std::string AccessibleDescription(const DialogTemplate& dialog, int index) {
+    const char* opens = dialog.controls[index].opens;
+    return opens ? std::string("Opens the ") + opens + " dialog" : std::string();
+}
+
+int ControlNamedBy(const DialogTemplate& dialog, int index) {
+    if (dialog.controls[index].kind != ControlKind::Label) return -1;
+    int named = index + 1;
+    while (named < Count(dialog) && IsLabel(dialog.controls[named])) ++named;
+    if (named >= Count(dialog) || !CountsForRepeats(dialog.controls[named])) return -1;
+    const int first = OwnNameOf(dialog, named).fromLabel;
+    return first >= 0 && first <= index ? named : -1;
+}
+
+int IndicatorAbove(const DialogTemplate& dialog, int index) {
+    const Rect& below = dialog.controls[index].units;
+    // Nothing but a group box's frame stands between the two.
+    const auto between = [&](const Rect& above) {
+        for (int i = 0; i < Count(dialog); ++i) {
+            const Rect& r = dialog.controls[i].units;
+            if (i == index || IsBox(dialog.controls[i])) continue;
+            if (r.top < below.top && r.bottom > above.bottom && r.left < above.right && above.left < r.right) return true;
+        }
+        return false;
+    };
+    for (int i = 0; i < Count(dialog); ++i) {
+        const Rect& r = dialog.controls[i].units;
+        if (dialog.controls[i].kind != ControlKind::Indicator || r.bottom > below.top) continue;
+        if (r.left >= below.left && r.right <= below.right && !between(r)) return i;
+    }
+    return -1;
 }
 
 int RadioGroupBox(const DialogTemplate& dialog, int index) {

@@ -64,6 +64,19 @@ bool IsRadioKind(ControlKind kind);
 // then by its group.
 std::string AccessibleName(const DialogTemplate& dialog, int index);
 
+// What a screen reader adds after the name: for a push button that opens a
+// dialog, which ("Opens the DATE dialog"); else nothing.
+std::string AccessibleDescription(const DialogTemplate& dialog, int index);
+
+// The control whose name the label at index carries (one of the labels its
+// own name is made of); -1 for any other control.
+int ControlNamedBy(const DialogTemplate& dialog, int index);
+
+// The indicator standing just above the control, within its width, whose
+// state is that of what the control chooses (a timer's or an alarm's number
+// button); -1 for none.
+int IndicatorAbove(const DialogTemplate& dialog, int index);
+
 // The group box that a radio button's choices belong to: the innermost one
 // holding every radio button of its group; -1 for none.
 int RadioGroupBox(const DialogTemplate& dialog, int index);

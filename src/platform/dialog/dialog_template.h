@@ -41,6 +41,8 @@ struct ControlTemplate {
     const char* caption;  // '&' before the mnemonic letter; "" for none
     Rect units;           // x, y, x + w, y + h in dialog units
     unsigned style;
+    // For a screen reader: the caption of the dialog a push button opens, or nullptr.
+    const char* opens = nullptr;
 };
 
 struct DialogTemplate {

@@ -69,6 +69,21 @@ protected:
     bool hitButton(const QPoint& at) const override { return this->rect().contains(at); }
 };
 
+// A radio button, also one drawn as a push button, that a click leaves
+// checked, as the platform's automatic ones: Qt's without exclusivity would
+// uncheck it and ClickRadio check it again, two changes a screen reader
+// reads twice ("selected selected") where nothing changed.
+template <typename Button>
+class StaysChecked : public Button {
+public:
+    using Button::Button;
+
+protected:
+    void nextCheckState() override {
+        if (!this->isChecked()) this->setChecked(true);
+    }
+};
+
 // A sunken static without text, filled with the colour its procedure answers
 // each time it is painted.
 class Indicator final : public QFrame {
@@ -187,7 +202,7 @@ QWidget* QtDialog::BuildLabel(int index) {
 
 QWidget* QtDialog::BuildPushButton(int index) {
     const ControlTemplate& control = template_.controls[index];
-    auto* button = new Mnemonic<QPushButton>(*this, index);
+    auto* button = new Mnemonic<StaysChecked<QPushButton>>(*this, index);
     button->setText(CaptionOf(index));
     const bool radio = control.kind == ControlKind::RadioPushButton;
     button->setCheckable(radio);
@@ -204,7 +219,7 @@ QWidget* QtDialog::BuildPushButton(int index) {
 }
 
 QWidget* QtDialog::BuildRadioButton(int index) {
-    auto* radio = new Mnemonic<WholeRectangle<QRadioButton>>(*this, index);
+    auto* radio = new Mnemonic<WholeRectangle<StaysChecked<QRadioButton>>>(*this, index);
     radio->setText(CaptionOf(index));
     radio->setAutoFillBackground(true);  // covers a frame line it stands on
     radio->setAutoExclusive(false);  // the group is the template's, not the parent's
@@ -328,7 +343,10 @@ void QtDialog::SetItemText(int id, std::string_view text) {
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) button->setText(value);
     else if (auto* label = qobject_cast<QLabel*>(widget)) label->setText(value);
     else if (auto* box = qobject_cast<QGroupBox*>(widget)) box->setTitle(value);
-    else if (dynamic_cast<Indicator*>(widget)) widget->setAccessibleName(value);  // it shows no text
+    else if (dynamic_cast<Indicator*>(widget) && widget->accessibleName() != value) {
+        widget->setAccessibleName(value);  // it shows no text
+        TellIndicatorChange(*this, IndexOfWidget(widget));
+    }
 }
 
 bool QtDialog::IsItemChecked(int id) const {

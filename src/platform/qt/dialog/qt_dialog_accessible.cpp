@@ -2,9 +2,11 @@
 
 #include <QAccessibleValueChangeEvent>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -36,6 +38,46 @@ std::vector<int> ChildrenOf(const QtDialog& dialog, int parent) {
         if (ParentBox(dialog, i) == parent) children.push_back(i);
     }
     return children;
+}
+
+// What the procedure last changed, told on the control that has the focus
+// until the focus leaves it: a screen reader reads a focused control's new
+// description, and ignores a label's new name.
+struct Announcement {
+    QPointer<QWidget> on;
+    QString text;
+};
+Announcement& CurrentAnnouncement() {
+    static Announcement announcement;
+    return announcement;
+}
+
+void TellDescriptionChanged(QWidget* widget) {
+    QAccessibleEvent event(widget, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+// The control under the indicator at index, whose state the indicator shows; -1 for none.
+int ControlBelow(const QtDialog& dialog, int indicator) {
+    for (int i = 0; i < dialog.ControlCount(); ++i)
+        if (IndicatorAbove(dialog.Template(), i) == indicator) return i;
+    return -1;
+}
+
+// A control's description: the state its indicator shows, the dialog it
+// opens, and what was just done.
+QString DescriptionOf(const QWidget* control) {
+    QStringList parts;
+    if (const QtDialog* dialog = DialogOf(control)) {
+        const int index = dialog->IndexOfWidget(control);
+        const int indicator = index < 0 ? -1 : IndicatorAbove(dialog->Template(), index);
+        if (indicator >= 0) parts << dialog->Control(indicator)->accessibleName();
+        if (index >= 0) parts << QString::fromStdString(AccessibleDescription(dialog->Template(), index));
+    }
+    const Announcement& announcement = CurrentAnnouncement();
+    if (announcement.on == control && !parts.contains(announcement.text)) parts << announcement.text;
+    parts.removeAll(QString());
+    return parts.join(QLatin1String(". "));
 }
 
 // An interface whose children are template controls, not Qt's child widgets.
@@ -76,6 +118,18 @@ public:
         state.modal = true;  // its owner takes no input while it is open
         return state;
     }
+    // The choices that Tab does not reach, told as the dialog opens ("00 Min Signal: ON").
+    QString text(QAccessible::Text kind) const override {
+        if (kind != QAccessible::Description || !Dialog()) return ParentAccessible::text(kind);
+        QStringList checked;
+        for (int i = 0; i < Dialog()->ControlCount(); ++i) {
+            const ControlTemplate& control = Dialog()->Template().controls[i];
+            auto* button = qobject_cast<QAbstractButton*>(Dialog()->Control(i));
+            if (IsRadioKind(control.kind) && !(control.style & kTabStop) && button && button->isChecked())
+                checked << button->accessibleName();
+        }
+        return checked.join(QLatin1String(", "));
+    }
 
 private:
     const QtDialog* Dialog() const override { return qobject_cast<const QtDialog*>(widget()); }
@@ -110,6 +164,27 @@ public:
     // Only the labels that name it; Qt would add every object its signals reach.
     QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override {
         return QAccessibleWidget::relations(match & QAccessible::Label);
+    }
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Description) return DescriptionOf(widget());
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+// A label that names a control is that control's label: a screen reader
+// takes it for part of the control, not for text of the dialog's own.
+class LabelAccessible final : public ControlAccessible {
+public:
+    explicit LabelAccessible(QLabel* label) : ControlAccessible(label, QAccessible::StaticText) {}
+
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override {
+        QList<QPair<QAccessibleInterface*, QAccessible::Relation>> found;
+        const QtDialog* dialog = DialogOf(widget());
+        const int index = dialog ? dialog->IndexOfWidget(widget()) : -1;
+        const int named = index < 0 ? -1 : ControlNamedBy(dialog->Template(), index);
+        if (named >= 0 && (match & QAccessible::Labelled))
+            found.append({QAccessible::queryAccessibleInterface(dialog->Control(named)), QAccessible::Labelled});
+        return found;
     }
 };
 
@@ -156,9 +231,9 @@ private:
     QAbstractButton* Button() const { return static_cast<QAbstractButton*>(widget()); }
 };
 
-// The up-down control and its buddy are one spin button: the number in the
-// buddy is its value, the range it steps in its minimum and maximum. Its
-// arrows, which never take the focus, are left out of the tree.
+// The up-down control, which may take the focus, is a spin button as its
+// buddy is: the number in the buddy is its value, the range it steps in its
+// minimum and maximum. Its arrows are left out of the tree.
 class UpDownAccessible final : public ControlAccessible, public QAccessibleValueInterface {
 public:
     explicit UpDownAccessible(QtUpDown* upDown) : ControlAccessible(upDown, QAccessible::SpinBox) {}
@@ -193,27 +268,33 @@ private:
     }
 };
 
-// A value box, the read-only field after a scroll bar that shows its
-// position as a number: a text with that number as its value, in the bar's
-// range, so that its changes are told as a value's.
-class ValueBoxAccessible final : public ControlAccessible,
-                                 public QAccessibleTextInterface,
-                                 public QAccessibleValueInterface {
+// A one-line field: a text whose selection is told as the field holds it
+// (Qt's own tells only the first character of a whole text selected as the
+// field takes the focus by its letter). A field that holds a number in a
+// range also has that number as its value, so that a screen reader tells its
+// changes as a value's: a value box (the read-only field after a scroll bar
+// that shows its position) is a read-only text in the bar's range; an
+// up-down control's buddy, which has the focus while the arrows step it, is
+// a spin button in the up-down's range.
+class FieldAccessible final : public ControlAccessible,
+                              public QAccessibleTextInterface,
+                              public QAccessibleValueInterface {
 public:
-    explicit ValueBoxAccessible(QLineEdit* box) : ControlAccessible(box, QAccessible::EditableText) {}
+    FieldAccessible(QLineEdit* box, bool spin) : ControlAccessible(box, spin ? QAccessible::SpinBox : QAccessible::EditableText) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
-        if (type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+        if (type == QAccessible::ValueInterface && Range()) return static_cast<QAccessibleValueInterface*>(this);
         return ControlAccessible::interface_cast(type);
     }
     QAccessible::State state() const override {
         QAccessible::State state = ControlAccessible::state();
-        state.readOnly = true;
+        state.readOnly = Box()->isReadOnly();
+        state.editable = !Box()->isReadOnly();
         return state;
     }
 
-    // QAccessibleTextInterface, read only
+    // QAccessibleTextInterface, read only: what is typed goes to the field itself
     void selection(int index, int* start, int* end) const override {
         const bool has = index == 0 && Box()->hasSelectedText();
         *start = has ? Box()->selectionStart() : 0;
@@ -232,25 +313,42 @@ public:
         return Box()->cursorPositionAt(Box()->mapFromGlobal(point));
     }
     void scrollToSubstring(int, int) override {}  // a few digits: always in view
-    QString attributes(int offset, int* start, int* end) const override {
-        *start = *end = offset;
+    // One run without attributes over the whole text: a screen reader reads the text run by run.
+    QString attributes(int, int* start, int* end) const override {
+        *start = 0;
+        *end = characterCount();
         return {};
     }
 
-    // QAccessibleValueInterface
-    QVariant currentValue() const override { return ParseDialogInt(Box()->text().toStdString(), false); }
-    void setCurrentValue(const QVariant&) override {}  // the bar sets it
-    QVariant maximumValue() const override { return Bar() ? Bar()->maximum() : 0; }
-    QVariant minimumValue() const override { return Bar() ? Bar()->minimum() : 0; }
+    // QAccessibleValueInterface: the number as the dialog reads it
+    QVariant currentValue() const override { return ParseDialogInt(Box()->text().toStdString(), UpDown() != nullptr); }
+    // As if the number were typed; a value box only shows what the bar sets.
+    void setCurrentValue(const QVariant& value) override {
+        if (UpDown()) Box()->setText(QString::number(value.toInt()));
+    }
+    QVariant maximumValue() const override {
+        if (UpDown()) return UpDown()->range.high;
+        return Bar() ? Bar()->maximum() : 0;
+    }
+    QVariant minimumValue() const override {
+        if (UpDown()) return UpDown()->range.low;
+        return Bar() ? Bar()->minimum() : 0;
+    }
     QVariant minimumStepSize() const override { return 1; }
 
 private:
     QLineEdit* Box() const { return static_cast<QLineEdit*>(widget()); }
-    const QScrollBar* Bar() const {
+    // The control that gives the range: the up-down after the buddy, the bar before the value box.
+    const QWidget* Range() const {
         const QtDialog* dialog = DialogOf(widget());
         const int index = dialog ? dialog->IndexOfWidget(widget()) : -1;
-        return index > 0 ? qobject_cast<const QScrollBar*>(dialog->Control(index - 1)) : nullptr;
+        if (index < 0) return nullptr;
+        const int upDown = UpDownOf(dialog->Template(), index);
+        if (upDown >= 0) return dialog->Control(upDown);
+        return Box()->isReadOnly() && index > 0 ? qobject_cast<const QScrollBar*>(dialog->Control(index - 1)) : nullptr;
     }
+    const QScrollBar* Bar() const { return qobject_cast<const QScrollBar*>(Range()); }
+    const QtUpDown* UpDown() const { return qobject_cast<const QtUpDown*>(Range()); }
 };
 
 // An indicator shows a state by colour alone; its name tells the state in
@@ -271,9 +369,15 @@ QAccessibleInterface* DialogAccessibleFactory(const QString& className, QObject*
         className == QLatin1String("QCheckBox"))
         return new ButtonAccessible(static_cast<QAbstractButton*>(widget));
     if (className == QLatin1String("QtUpDown")) return new UpDownAccessible(static_cast<QtUpDown*>(widget));
-    // Qt asks as the field turns read-only; only the value boxes are.
-    auto* edit = qobject_cast<QLineEdit*>(widget);
-    if (className == QLatin1String("QLineEdit") && edit->isReadOnly()) return new ValueBoxAccessible(edit);
+    if (className == QLatin1String("QLabel")) return new LabelAccessible(static_cast<QLabel*>(widget));
+    if (className == QLatin1String("QLineEdit")) {
+        auto* edit = static_cast<QLineEdit*>(widget);
+        // Qt may ask while the field is being built, the control after those the dialog holds.
+        const QtDialog* dialog = DialogOf(widget);
+        const int held = dialog->IndexOfWidget(widget);
+        const int index = held >= 0 ? held : dialog->ControlCount();
+        return new FieldAccessible(edit, UpDownOf(dialog->Template(), index) >= 0);
+    }
     // The indicator is a plain frame; no other control is.
     if (className == QLatin1String("QFrame")) return new IndicatorAccessible(widget);
     return nullptr;
@@ -284,9 +388,26 @@ QAccessibleInterface* DialogAccessibleFactory(const QString& className, QObject*
 void InstallDialogAccessibility() {
     static const bool installed = [] {
         QAccessible::installFactory(DialogAccessibleFactory);
+        // What was done is told on the control it was done on, until the focus leaves it.
+        QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget* old, QWidget*) {
+            Announcement& announcement = CurrentAnnouncement();
+            if (!announcement.on || announcement.on != old) return;
+            announcement = {};
+            TellDescriptionChanged(old);
+        });
         return true;
     }();
     (void)installed;
+}
+
+void TellIndicatorChange(QtDialog& dialog, int indicator) {
+    const int below = ControlBelow(dialog, indicator);
+    if (below >= 0) TellDescriptionChanged(dialog.Control(below));
+    QWidget* focused = dialog.isActiveWindow() ? dialog.focusWidget() : nullptr;
+    // The number button under the indicator tells it itself.
+    if (!focused || (below >= 0 && focused == dialog.Control(below))) return;
+    CurrentAnnouncement() = {focused, dialog.Control(indicator)->accessibleName()};
+    TellDescriptionChanged(focused);
 }
 
 void ReportValues(QtDialog& dialog) {
@@ -294,15 +415,19 @@ void ReportValues(QtDialog& dialog) {
     for (int i = 0; i < dialog.ControlCount(); ++i) {
         const ControlTemplate& control = t.controls[i];
         const bool valueBox = control.kind == ControlKind::Edit && (control.style & kReadOnly);
-        const int field = control.kind == ControlKind::UpDown ? BuddyOf(t, i) : valueBox ? i : -1;
-        auto* edit = field < 0 ? nullptr : qobject_cast<QLineEdit*>(dialog.Control(field));
+        const int upDown = UpDownOf(t, i);
+        auto* edit = valueBox || upDown >= 0 ? qobject_cast<QLineEdit*>(dialog.Control(i)) : nullptr;
         if (!edit) continue;
-        QPointer<QWidget> shown = dialog.Control(i);
+        // Told of the field, and of the up-down beside it, whichever has the focus.
+        QList<QPointer<QWidget>> told{edit};
+        if (upDown >= 0 && upDown < dialog.ControlCount()) told.append(dialog.Control(upDown));
         // The field is the context, so that no "controls" relation comes of it.
-        QObject::connect(edit, &QLineEdit::textChanged, edit, [shown](const QString& text) {
-            if (!shown) return;
-            QAccessibleValueChangeEvent event(shown.data(), ParseDialogInt(text.toStdString(), true));
-            QAccessible::updateAccessibility(&event);
+        QObject::connect(edit, &QLineEdit::textChanged, edit, [told](const QString& text) {
+            for (const QPointer<QWidget>& shown : told) {
+                if (!shown) continue;
+                QAccessibleValueChangeEvent event(shown.data(), ParseDialogInt(text.toStdString(), true));
+                QAccessible::updateAccessibility(&event);
+            }
         });
     }
 }

@@ -14,6 +14,7 @@
 #include "platform/qt/window/fc_face_match.h"
 #include "platform/qt/window/qt_program_icon.h"
 #include "platform/qt/window/qt_window.h"
+#include "platform/qt/window/qt_window_accessible.h"
 
 QtDesktop::QtDesktop() {
     // The program ends through WM_DESTROY's quit message, never because Qt
@@ -37,6 +38,7 @@ void QtDesktop::SetProgramName(const std::string& name) {
 bool QtDesktop::AcquireSingleInstance() { return lock_.Acquire(SingleInstanceLockPath()); }
 
 Window* QtDesktop::CreateClockWindow(WndProc proc, bool taskbarButton) {
+    InstallClockWindowAccessibility();
     window_ = std::make_unique<QtWindow>(proc);
     window_->setWindowTitle(QCoreApplication::applicationName());
     tick_trace::Watch(*window_);
