@@ -5,6 +5,18 @@
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zentil)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+# The package depends on the library versions of the Debian release it is
+# built on, so its version names that release in Debian's way: 1.1.1.0~deb12
+# sorts below 1.1.1.0~deb13, so apt takes the Debian 13 build for an upgrade
+# of the Debian 12 one. Built elsewhere it carries the plain version.
+cmake_host_system_information(RESULT ZENTIL_OS_ID QUERY DISTRIB_ID)
+cmake_host_system_information(RESULT ZENTIL_OS_VERSION QUERY DISTRIB_VERSION_ID)
+if(ZENTIL_OS_ID STREQUAL "debian" AND ZENTIL_OS_VERSION MATCHES "^[0-9]+$")
+  set(ZENTIL_PACKAGE_VERSION "${PROJECT_VERSION}~deb${ZENTIL_OS_VERSION}")
+else()
+  set(ZENTIL_PACKAGE_VERSION "${PROJECT_VERSION}")
+endif()
+set(CPACK_DEBIAN_PACKAGE_VERSION ${ZENTIL_PACKAGE_VERSION})
 set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "desktop clock with timers, alarms and time signals")
 set(CPACK_PACKAGE_DESCRIPTION "A small frameless clock window with a date line, an analog face and a digital
@@ -16,6 +28,8 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${ZENTIL_PACKAGE_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_STRIP_FILES ON)
+set(CPACK_ZENTIL_STRIP ${CMAKE_STRIP})
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/strip_comment_sections.cmake)
 # The libraries the program and its audio module link, found by dpkg-shlibdeps.
 # They are all it needs: Qt's X11 platform plugin comes with libqt6gui6, the
 # module's sound libraries are libpulse0 and libasound2 (the package test
@@ -51,5 +65,9 @@ add_custom_command(OUTPUT changelog.gz
   DEPENDS ${CMAKE_BINARY_DIR}/changelog)
 add_custom_target(zentil_changelog ALL DEPENDS changelog.gz)
 install(FILES ${CMAKE_BINARY_DIR}/copyright ${CMAKE_BINARY_DIR}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+# What lintian tells of the package and is no fault of it, with the reason.
+configure_file(res/debian/lintian-overrides.in lintian-overrides @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME zentil)
 
 include(CPack)

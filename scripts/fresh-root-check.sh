@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# The README's commands on a fresh Debian 12, in a newcomer's order. In a
-# minimal root (debootstrap's minbase: nothing but the essential packages and
-# apt) holding a clone of this checkout's committed HEAD:
+# The README's commands on a fresh Debian 12 or 13, in a newcomer's order. In a
+# minimal root of that release (debootstrap's minbase: nothing but the
+# essential packages and apt) holding a clone of this checkout's committed HEAD:
 #   ./run                 until the clock's window is mapped, then SIGTERM: exit 0
 #   ./test                every test passes
-#   scripts/build-deb.sh  and apt-get install ./build-deb/zentil_*.deb
+#   scripts/build-deb.sh  and apt-get install ./build-deb/zentil_*.deb, whose
+#                         version names the release (~deb12, ~deb13)
 #   zentil --version      from the installed package
 # and in a second fresh root the package alone (its Depends, no Recommends):
 # the default clock's date line and digital time lie wholly inside its window.
@@ -13,13 +14,19 @@
 # through its abstract socket), and so does every probe: nothing is installed
 # in a root but what the README's commands install themselves.
 #
-#   scripts/fresh-root-check.sh    (as root; about 15 minutes)
+#   scripts/fresh-root-check.sh [bookworm|trixie]    (as root; default bookworm)
 #
-# debootstrap's download is kept as a tarball in $ZENTIL_ROOT_CACHE
-# (/var/cache/zentil), renewed after a week. Everything else it makes, roots,
-# mounts and processes, it removes again, also when it fails. Its logs stay in
-# $ZENTIL_FRESH_ROOT_LOGS when that is set.
+# debootstrap's download is kept as a tarball per release in $ZENTIL_ROOT_CACHE
+# (/var/cache/zentil/RELEASE-minbase.tgz), renewed after a week. Everything
+# else it makes, roots, mounts and processes, it removes again, also when it
+# fails. Its logs stay in $ZENTIL_FRESH_ROOT_LOGS when that is set.
 set -euo pipefail
+release=${1:-bookworm}
+case $release in
+  bookworm) debian=12 ;;
+  trixie) debian=13 ;;
+  *) echo "fresh-root-check: no Debian release $release (bookworm or trixie)" >&2; exit 2 ;;
+esac
 here=$(cd "$(dirname "$0")" && pwd)
 checkout=$(git -C "$here" rev-parse --show-toplevel)
 ((EUID == 0)) || { echo "fresh-root-check: must run as root (debootstrap, chroot, mount)" >&2; exit 1; }
@@ -32,10 +39,11 @@ fi
 
 "$here/deps.sh" fresh-root
 cache=${ZENTIL_ROOT_CACHE:-/var/cache/zentil}
-tarball=$cache/bookworm-minbase.tgz
-# The mirror apt uses here, as in a newcomer's own sources.
+tarball=$cache/$release-minbase.tgz
+# The mirror apt uses here for the main archive (a release, not its -updates or
+# -security), as in a newcomer's own sources; it serves every release.
 mirror=$(apt-get indextargets --format '$(RELEASE) $(REPO_URI)' 'Created-By: Packages' 2>/dev/null |
-  awk '$1 == "bookworm" { print $2; exit }')
+  awk '$1 !~ /-/ { print $2; exit }')
 mirror=${mirror:-http://deb.debian.org/debian/}
 work=$(mktemp -d /var/tmp/zentil-fresh-root.XXXXXX)
 logs=${ZENTIL_FRESH_ROOT_LOGS:-$work/logs}
@@ -85,9 +93,10 @@ trap 'exit 1' INT TERM HUP
 if [[ -z "$(find "$tarball" -mtime -7 2>/dev/null)" ]]; then
   mkdir -p "$cache"
   roots+=("$work/download")
-  debootstrap --variant=minbase --make-tarball="$tarball.new" bookworm "$work/download" "$mirror" \
+  # A name of its own, for a check of another worktree downloading at the same time.
+  debootstrap --variant=minbase --make-tarball="$tarball.$$.new" "$release" "$work/download" "$mirror" \
     >"$logs/debootstrap-download.log" 2>&1 || { show "$logs/debootstrap-download.log"; fail "debootstrap could not download"; }
-  mv "$tarball.new" "$tarball"
+  mv "$tarball.$$.new" "$tarball"
   pass "debootstrap's packages downloaded into $tarball"
 fi
 
@@ -97,7 +106,7 @@ fi
 make_root() {
   local root=$1
   roots+=("$root")
-  debootstrap --variant=minbase --unpack-tarball="$tarball" bookworm "$root" "$mirror" \
+  debootstrap --variant=minbase --unpack-tarball="$tarball" "$release" "$root" "$mirror" \
     >"$logs/debootstrap-$(basename "$root").log" 2>&1 ||
     { show "$logs/debootstrap-$(basename "$root").log"; fail "debootstrap could not make $root"; }
   mount --bind "$root" "$root"
@@ -163,7 +172,7 @@ stop_clock() {
 make_root "$work/newcomer"
 newcomer=$work/newcomer
 git clone --quiet --no-hardlinks "$checkout" "$newcomer/root/zentil"
-pass "a minimal Debian 12 root with a clone of $(git -C "$checkout" rev-parse --short HEAD)"
+pass "a minimal Debian $debian root with a clone of $(git -C "$checkout" rev-parse --short HEAD)"
 
 in_root "$newcomer" "DISPLAY=$DISPLAY exec ./run" >"$logs/run.log" 2>&1 &
 clock=$!
@@ -185,7 +194,9 @@ version=$(sed -n 's/^project(zentil VERSION \([0-9.]*\).*/\1/p' "$checkout/CMake
 said=$(in_root "$newcomer" 'cd / && zentil --version') || fail "the installed zentil --version failed: $said"
 [[ "$said" == *"$version"* && "$(in_root "$newcomer" 'command -v zentil')" == /usr/bin/zentil ]] ||
   fail "the installed zentil --version says: $said"
-pass "the package built and installed; /usr/bin/zentil --version says: $said"
+installed=$(in_root "$newcomer" "dpkg-query -W -f '\${Version}' zentil")
+[[ "$installed" == "$version~deb$debian" ]] || fail "the package built on Debian $debian has the version $installed"
+pass "the package $installed built and installed; /usr/bin/zentil --version says: $said"
 
 # The package alone in a fresh root, the default clock on default settings.
 make_root "$work/package"

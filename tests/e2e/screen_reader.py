@@ -151,10 +151,17 @@ def dialog_named(title, seconds=10):
             if app is None or app.name != "Zentil":
                 continue
             for window in app:
-                if window is not None and window.name == title and window.getRoleName() == "dialog":
+                if window is not None and window.name == title and role_of(window) == "dialog":
                     return window
         time.sleep(0.2)
     fail(f"no dialog {title!r} in the accessibility tree")
+
+
+def role_of(node):
+    """The role's name as the tables write it ("push button"), from its number
+    through pyatspi's table: AT-SPI's own names of a role change between
+    releases (2.56 says "button"), its number does not."""
+    return str(pyatspi.Role(int(node.getRole()))).removeprefix("ROLE_").replace("_", " ").lower()
 
 
 def walk(node, parent=None):
@@ -189,7 +196,7 @@ def parent_name(dialog, parent):
 
 def find(dialog, role, name):
     """The objects of the role and name: one, or two for a field and its up-down (one spin button)."""
-    found = [(n, p) for n, p in walk(dialog) if n.getRoleName() == role and n.name == name]
+    found = [(n, p) for n, p in walk(dialog) if role_of(n) == role and n.name == name]
     if not 1 <= len(found) <= (2 if role == "spin button" else 1):
         fail(f"{len(found)} objects {role} {name!r} in {dialog.name}")
     return found
@@ -219,23 +226,23 @@ def check_tree(title):
         if None not in found:
             fail(f"{title}: {row[0]} {row[1]!r}: {'; '.join(found)}")
     # The dialog's controls are its children and its group boxes' children.
-    controls = [n for n, p in walk(dialog) if p == dialog or (p is not None and p.getRoleName() == "panel")]
+    controls = [n for n, p in walk(dialog) if p == dialog or (p is not None and role_of(p) == "panel")]
     for node in controls:
         kinds = {r.getRelationType() for r in node.getRelationSet()}
         if kinds & CONTROLLING:
-            fail(f"{title}: {node.getRoleName()} {node.name!r} has a 'controls' relation")
-    radios = [(n, p) for n, p in walk(dialog) if n.getRoleName() == "radio button"]
+            fail(f"{title}: {role_of(node)} {node.name!r} has a 'controls' relation")
+    radios = [(n, p) for n, p in walk(dialog) if role_of(n) == "radio button"]
     for node, above in radios:
-        if above.getRoleName() != "panel":
+        if role_of(above) != "panel":
             fail(f"{title}: radio button {node.name!r} is outside any group box")
     held = {}
     for node, above in radios:
         held[above.name] = held.get(above.name, 0) + 1
     if held != GROUPS[title]:
         fail(f"{title}: radio buttons per group box {held}, not {GROUPS[title]}")
-    if any(n.getRoleName() == "check box" and n.name in held for n, _ in walk(dialog)):
+    if any(role_of(n) == "check box" and n.name in held for n, _ in walk(dialog)):
         fail(f"{title}: a check box is named like a group box")
-    focused = [f"{n.getRoleName()} {n.name!r}" for n, _ in walk(dialog) if "focused" in states_of(n)]
+    focused = [f"{role_of(n)} {n.name!r}" for n, _ in walk(dialog) if "focused" in states_of(n)]
     if len(focused) > 1:
         fail(f"{title}: more than one object is focused: {focused}")
     print(f"ok: {title}: {len(TABLES[title])} controls as told, {len(radios)} radio buttons in {len(held)} groups")
@@ -243,7 +250,7 @@ def check_tree(title):
 
 def control_named(dialog, name):
     for node, _ in walk(dialog):
-        if node.name == name and node.getRoleName() not in ("label", "panel"):
+        if node.name == name and role_of(node) not in ("label", "panel"):
             return node
     return None
 
@@ -317,15 +324,15 @@ def clock_window():
     for app in pyatspi.Registry.getDesktop(0):
         if app is not None and app.name == "Zentil":
             for window in app:
-                if window is not None and window.name == "Zentil" and window.getRoleName() == "frame":
+                if window is not None and window.name == "Zentil" and role_of(window) == "frame":
                     return window
     fail("no frame 'Zentil' in the accessibility tree")
 
 
 def check_readout():
     window = clock_window()
-    if window.childCount != 1 or window[0].getRoleName() != "label":
-        fail(f"the clock window holds {[c.getRoleName() for c in window]}, not one label")
+    if window.childCount != 1 or role_of(window[0]) != "label":
+        fail(f"the clock window holds {[role_of(c) for c in window]}, not one label")
     readout = window[0]
     seen = []
 

@@ -10,6 +10,10 @@ source "$(dirname "$0")/alarm_lib.sh"
 unset LC_ALL LC_CTYPE LANGUAGE FC_LANG
 
 frame_sum() { import -window "$W" rgb:- 2>/dev/null | md5sum; }
+# painted: the window shows more than one colour. Until the clock's first
+# paint it is black all over, and on a busy machine two such frames in a row
+# look settled.
+painted() { (($(import -window "$W" png:- 2>/dev/null | identify -format '%k' - 2>/dev/null || echo 0) > 1)); }
 
 # picture LOCALE: the default clock's pixels under LOCALE, into $E2E_TMP/LOCALE.png.
 picture() {
@@ -21,6 +25,7 @@ yWindowOrg=200
 nWindowMove=0
 INI
     LANG=$1 start_frozen_clock
+    wait_until 10 painted || fail "the clock under $1 was not painted within 10 s"
     settled frame_sum >/dev/null
     import -window "$W" "$E2E_TMP/$1.png"
     stop_clock

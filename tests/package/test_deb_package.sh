@@ -1,9 +1,10 @@
 # The Debian package on a clean root: lintian finds no fault; dpkg installs
 # it into an empty folder whose package database holds only what its Depends
-# pull in from this Debian 12 machine; every file lands where the desktop looks for it; the
-# installed program, seen at its installed paths (installed_run.sh, in a mount
-# namespace of its own), starts at log-in and plays its default sounds from
-# the installed folder; removing the package leaves nothing behind.
+# pull in from this machine's Debian release; every file lands where the
+# desktop looks for it; the installed program, seen at its installed paths
+# (installed_run.sh, in a mount namespace of its own), starts at log-in and
+# plays its default sounds from the installed folder; removing the package
+# leaves nothing behind.
 #
 #   test_deb_package.sh BUILD_DIR    the package's build tree (scripts/build-deb.sh)
 set -uo pipefail
@@ -21,10 +22,14 @@ debs=("$build"/zentil_*.deb)
 deb=${debs[0]}
 
 # Debian's own judgement of the package: no error and no warning, with no
-# override. Lintian warns on stderr when run as root, as every test here is.
-lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 ||
+# override; and with its pedantic and informational tags shown, nothing but
+# what the package's override file explains. Lintian warns on stderr when run
+# as root, as every test here is.
+lintian --no-override --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 ||
     fail "lintian finds fault with the package: $(grep -v 'root privileges' "$work/lintian.log")"
-pass "lintian: no errors, no warnings"
+lintian --pedantic --display-info --fail-on error,warning,info,pedantic "$deb" >"$work/lintian.log" 2>&1 ||
+    fail "lintian --pedantic -I tells: $(grep -v 'root privileges' "$work/lintian.log")"
+pass "lintian: no errors, no warnings; nothing pedantic or informational beyond the override file's"
 
 # The Depends field as package names (versions and alternatives dropped), and
 # every installed package they pull in.
@@ -42,7 +47,7 @@ find "$root" | sort >"$work/before"
 
 dpkg --root="$root" -i "$deb" >"$work/install.log" 2>&1 ||
     fail "dpkg could not install the package: $(grep -v 'files list file' "$work/install.log")"
-pass "installs without forcing anything, its Depends met by Debian 12 packages"
+pass "installs without forcing anything, its Depends met by this release's packages"
 
 # Every file the package holds, and where it goes: the desktop finds the menu
 # entry, the icon theme, the software centre's metainfo and the man page there.
@@ -58,6 +63,7 @@ usr/share/icons/hicolor/16x16/apps/zentil.png
 usr/share/icons/hicolor/32x32/apps/zentil.png
 usr/share/icons/hicolor/48x48/apps/zentil.png
 usr/share/icons/hicolor/scalable/apps/zentil.svg
+usr/share/lintian/overrides/zentil
 usr/share/man/man1/zentil.1.gz
 usr/share/metainfo/org.zentil.Zentil.metainfo.xml
 usr/share/zentil/Kaan.wav

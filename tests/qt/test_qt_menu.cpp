@@ -32,10 +32,19 @@ QAction* ItemOf(QMenu& popup, int id) {
     return nullptr;
 }
 
-// A press and a release of BUTTON in the middle of the item's row.
+// The pointer moved from the menu's corner to the middle of the item's row,
+// then a press and a release of BUTTON there. A real click comes after such
+// motions, and Qt's menu (6.8) closes on a press that comes before the
+// pointer has moved.
 void Click(QMenu& popup, QAction* item, Qt::MouseButton button) {
     const QPointF at = popup.actionGeometry(item).center();
     const QPointF global = popup.mapToGlobal(at);
+    constexpr int kSteps = 10;
+    for (int step = 1; step <= kSteps; ++step) {
+        const QPointF on = at * step / kSteps;
+        QMouseEvent move(QEvent::MouseMove, on, popup.mapToGlobal(on), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&popup, &move);
+    }
     QMouseEvent press(QEvent::MouseButtonPress, at, global, button, button, Qt::NoModifier);
     QCoreApplication::sendEvent(&popup, &press);
     QMouseEvent release(QEvent::MouseButtonRelease, at, global, button, Qt::NoButton, Qt::NoModifier);
