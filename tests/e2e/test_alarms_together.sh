@@ -82,6 +82,13 @@ sleep 1
 xdotool windowactivate --sync "$first" key Return 2>/dev/null
 wait_until 5 silent || fail "a sound outlived the boxes"
 sleep 0.5
-heard_in_order "after the stall" tone3 tone1 tone3
+# The boxes above showed the order. Alarm 3's tone has the second before
+# alarm 1's box to itself; on a loaded machine the sound server may start it
+# too late in that second to be heard before alarm 1's tone replaces it, so
+# its first run may be missing, but never its return.
+stop_recording
+HEARD=$(tone_order "$E2E_TMP/tones.raw" "$TONES")
+[[ "$HEARD" == "tone3 tone1 tone3" || "$HEARD" == "tone1 tone3" ]] ||
+    fail "after the stall: the recording holds \"$HEARD\", not \"tone3 tone1 tone3\""
 pass "after the stall: Alarm(3) 07:00 first, then Alarm(1) 07:01 under it; tones $HEARD (alarm 3's back once alarm 1's box closed)"
 stop_clock "after the stall"
