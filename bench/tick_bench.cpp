@@ -1,7 +1,8 @@
 // The cost of one tick of the clock window, on the real Qt window and its
 // drawing surface (run offscreen): an idle tick (the second has not changed),
 // a working tick in the same minute, a working tick at a minute change, and a
-// working tick together with the repaint that shows it.
+// working tick together with the repaint that shows it; each at the default
+// size and at 1000 × 1400.
 //
 // The time stays within two minutes of 03:10 UTC, which in every time zone
 // (offsets of whole, half and three-quarter hours) is away from the full and
@@ -62,10 +63,35 @@ void SecondTick(benchmark::State& state) { AlternatingTicks(state, kBase + 6, fa
 void MinuteTick(benchmark::State& state) { AlternatingTicks(state, kBase + 66, false); }
 void SecondTickShown(benchmark::State& state) { AlternatingTicks(state, kBase + 6, true); }
 
+// The window at a size, drawn anew as after a resize.
+void Resize(int cx, int cy) {
+    const Rect at = window_->GetWindowRect();
+    window_->MoveWindow(at.left, at.top, cx, cy);
+    window_->repaint();
+    QCoreApplication::processEvents();
+}
+
+// The same ticks on a face of 1000 × 1400: the largest lines, the longest
+// hands, and text too large to be laid from glyphs.
+void At1000x1400(benchmark::State& state, void (*ticks)(benchmark::State&)) {
+    const Rect before = window_->GetWindowRect();
+    Resize(1000, 1400);
+    const Rect large = window_->GetWindowRect();
+    if (large.Width() != 1000 || large.Height() != 1400)
+        state.SkipWithError("the window did not take the size");
+    else
+        ticks(state);
+    Resize(before.Width(), before.Height());
+}
+
 BENCHMARK(IdleTick);
 BENCHMARK(SecondTick);
 BENCHMARK(MinuteTick);
 BENCHMARK(SecondTickShown);
+BENCHMARK_CAPTURE(At1000x1400, IdleTick, IdleTick);
+BENCHMARK_CAPTURE(At1000x1400, SecondTick, SecondTick);
+BENCHMARK_CAPTURE(At1000x1400, MinuteTick, MinuteTick);
+BENCHMARK_CAPTURE(At1000x1400, SecondTickShown, SecondTickShown);
 
 }  // namespace
 

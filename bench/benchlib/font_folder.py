@@ -24,7 +24,7 @@ def smallest_sfnt():
 
 
 def _encode(platform, text):
-    # Windows and Unicode names are UTF-16BE; Macintosh names one byte a character.
+    # Names of platform 0 (Unicode) and 3 are UTF-16BE; those of platform 1 one byte a character.
     return text.encode("utf-16-be") if platform in (0, 3) else text.encode("latin-1")
 
 

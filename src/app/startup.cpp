@@ -22,6 +22,7 @@ void ReportIgnored(int argc, char** argv) {
 int ZentilMain(int argc, char** argv) {
     ReportIgnored(argc, argv);
     Desktop& desktop = TheDesktop();
+    desktop.SetProgramName("Zentil");
     if (!desktop.AcquireSingleInstance()) {
         TheModal().MessageBox(nullptr, "Zentil is already running.", "Zentil", MessageIcon::Information);
         return 0;

@@ -14,7 +14,7 @@ namespace {
 // name in the settings folder, where a user's own sounds are looked up first.
 std::string StartingPath(const std::string& name) {
     if (name.empty() || std::filesystem::path(name).is_absolute()) return name;
-    const std::string found = FindSoundFile(name, SoundFolders());
+    std::string found = FindSoundFile(name, SoundFolders());
     if (!found.empty()) return found;
     return (std::filesystem::path(SettingsFolder()) / name).string();
 }

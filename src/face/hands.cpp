@@ -22,8 +22,9 @@ void DrawBoss(Surface& surface, int r) {
 }
 }  // namespace
 
-void DrawHand(Surface& surface, int style, int width, int length, COLORREF color, double p, double d) {
-    HandOutline hand = MakeHandOutline(style, width, length, Settings.nBossLength, p, d);
+void DrawHand(Surface& surface, int style, int width, int length, COLORREF color, double position,
+              double divisions) {
+    HandOutline hand = MakeHandOutline(style, width, length, Settings.nBossLength, position, divisions);
     if (hand.count == 0) return;
     Brush previousBrush = surface.SelectBrush(Brush{false, color});
     Pen previousPen;

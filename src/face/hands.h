@@ -12,8 +12,8 @@ extern int ySecTip[60];
 
 void BuildSecondTips();
 
-// p: position on a dial of d divisions (the hour hand moves by fractions).
-void DrawHand(Surface& surface, int style, int width, int length, COLORREF color, double p, double d);
+// At a position on a dial of the given divisions (the hour hand moves by fractions).
+void DrawHand(Surface& surface, int style, int width, int length, COLORREF color, double position, double divisions);
 
 // Inverts the line from the centre to the tip of second s; twice restores.
 void DrawSecondHand(Surface& surface, int s);

@@ -90,6 +90,10 @@ public:
 class Desktop {
 public:
     virtual ~Desktop() = default;
+    // The program's name, before anything is shown: the clock window's title,
+    // the tray icon's tip, and the name the window system and the sound
+    // server know the program by.
+    virtual void SetProgramName(const std::string& name) = 0;
     // False when another copy of the program holds the per-user lock.
     virtual bool AcquireSingleInstance() = 0;
     // Creates the clock window; WM_CREATE and the move and size messages it

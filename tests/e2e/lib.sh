@@ -279,10 +279,10 @@ wm_let_go() {
 # True once PID has ended (a zombie counts as ended).
 is_gone() { [[ ! -e /proc/$1 ]] || grep -q '^State:.*Z' "/proc/$1/status" 2>/dev/null; }
 
-# stop_clock [WHAT]: SIGTERM, as a desktop sends at log-out; the clock must
-# end with exit code 0.
+# stop_clock [WHAT] [SIGNAL]: SIGTERM (or SIGNAL), as a desktop sends at
+# log-out; the clock must end with exit code 0.
 stop_clock() {
-    kill -TERM "$CLOCK_PID"
+    kill -"${2:-TERM}" "$CLOCK_PID"
     wait_for_exit "$CLOCK_PID"
     [[ "$EXIT_CODE" == 0 ]] || fail "${1:+$1: }clock ended with $EXIT_CODE"
 }

@@ -1,6 +1,7 @@
 # The real clock under Xvfb + openbox: where its window appears, that it is
-# above other windows, and that Exit from the context menu and a SIGTERM
-# both write the whole settings file and end with exit code 0.
+# above other windows, and that Exit from the context menu and each ending
+# signal (SIGTERM, SIGHUP, SIGINT) write the whole settings file and end with
+# exit code 0.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/clock_window.sh"
 e2e_start_display
@@ -13,11 +14,19 @@ expect_geometry "0 0 85 120" "first start"
 expect_states yes no "first start, icon mode 0"
 pass "first start: 85x120 at the top-left corner, above other windows"
 
-# 2. SIGTERM, as a desktop sends at log-out: everything saved, exit code 0.
-stop_clock SIGTERM
-ini_complete || fail "SIGTERM: the settings file is incomplete: $(cat "$INI")"
-[[ "$(ini_value Window yWindowSize)" == 120 ]] || fail "SIGTERM: the window size was not saved"
-pass "SIGTERM saves every setting and exits 0"
+# 2. SIGTERM, as a desktop sends at log-out, SIGHUP, as a closed terminal
+#    sends, and SIGINT (Ctrl+C): everything saved, exit code 0.
+for signal in TERM HUP INT; do
+    if [[ $signal != TERM ]]; then
+        rm -f "$INI"
+        e2e_start_clock
+        wait_for_window Zentil >/dev/null || fail "SIG$signal: no clock window"
+    fi
+    stop_clock "SIG$signal" "$signal"
+    ini_complete || fail "SIG$signal: the settings file is incomplete: $(cat "$INI")"
+    [[ "$(ini_value Window yWindowSize)" == 120 ]] || fail "SIG$signal: the window size was not saved"
+    pass "SIG$signal saves every setting and exits 0"
+done
 
 # 3. A stored rectangle is where the window appears; Exit from the menu saves and ends.
 start_clock_with $'xWindowOrg=300\nyWindowOrg=200\nxWindowSize=150\nyWindowSize=210' \

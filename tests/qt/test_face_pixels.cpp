@@ -38,17 +38,18 @@ std::tm At(int hour, int minute, int second) { return TmRecord(2026, 12, 20, 0, 
 struct Client {
     QImage image;
     qreal dpr;
+    InvertedLines lines;  // as the window keeps them
     Client(int cx, int cy, qreal ratio) : image(int(cx * ratio), int(cy * ratio), QImage::Format_RGB32), dpr(ratio) {
         image.fill(ToRgb(Settings.nColorBack));
         ComputeFaceLayout(cx, cy);
     }
     void Paint(const std::tm& time) {
-        QtSurface surface(image, dpr);
+        QtSurface surface(image, dpr, lines);
         PaintFace(surface, time);
     }
     // One drawing tick of the analog clock, as the tick runs it.
     void Tick(const std::tm& time) {
-        QtSurface surface(image, dpr);
+        QtSurface surface(image, dpr, lines);
         LogFont previous = SetupFaceMapping(surface);
         if (time.tm_min != nLastMin) {
             UpdateAnalogMinute(surface, time, nLastSec, nLastMin, nLastHour);
@@ -124,7 +125,7 @@ TEST_F(FacePixels, SecondHandOverTheRedMinuteHandShowsCyan) {
     Settings.nMinLength = 65;
     Client client(200, 300, 1);  // one pixel per unit
     client.Paint(At(0, 0, 0));   // hands and second hand all at 12
-    QtSurface surface(client.image, 1);
+    QtSurface surface(client.image, 1, client.lines);
     SetupFaceMapping(surface);
     Point overMinute = surface.LPtoDP({0, 40});  // the minute hand lies over the hour hand here
     Point overBack = surface.LPtoDP({0, 70});    // beyond the minute hand, short of the second's tip
@@ -215,7 +216,7 @@ protected:
         BuildSecondTips();
         BuildTimeFormat();
         client = std::make_unique<Client>(kWidth, kHeight, 1);
-        driver.window.surfaces = [this] { return std::make_unique<QtSurface>(client->image, 1.0); };
+        driver.window.surfaces = [this] { return std::make_unique<QtSurface>(client->image, 1.0, client->lines); };
         driver.Start(t);
         client->Paint(*ptmNow);
     }

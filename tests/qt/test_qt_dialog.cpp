@@ -1,11 +1,13 @@
 // The Qt dialog host, offscreen: the templates built control by control at
 // their dialog-unit rectangles in the dialog font, worked by keyboard, the
-// clock ticking behind the open dialog, and the Alarm dialog's refusal as a
-// two-line box owned by the dialog.
+// clock ticking behind the open dialog, its owner blocked to every kind of
+// input while it is open, and the Alarm dialog's refusal as a two-line box
+// owned by the dialog.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -15,6 +17,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 #include <ctime>
 #include <functional>
 #include <map>
@@ -317,6 +320,69 @@ TEST(QtOwnerBlock, OnlyTheOwnersWindowIsBlockedWhileADialogOverItIsOpen) {
     clickOwnerAndSettle();
     EXPECT_EQ(ownerClicks, 1);
     EXPECT_EQ(QApplication::activeWindow(), &owner) << "an owner no dialog blocks keeps the keyboard";
+}
+
+namespace {
+
+// The input types a widget is handed, as its own handlers would see them.
+class InputSeen final : public QWidget {
+public:
+    using QWidget::QWidget;
+    std::multiset<QEvent::Type> seen;
+
+protected:
+    bool event(QEvent* e) override {
+        seen.insert(e->type());
+        return QWidget::event(e);
+    }
+};
+
+}  // namespace
+
+TEST(QtOwnerBlock, EveryKindOfInputToTheOwnerIsSwallowedAndAnActivationBringsTheDialogForward) {
+    EnsureWidgetsApp();
+    QWidget owner;
+    InputSeen inOwner(&owner);
+    inOwner.resize(40, 40);
+    QWidget dialog(&owner, Qt::Window);
+    owner.show();
+    dialog.show();
+    const QPointF centre(20, 20);
+    const struct {
+        const char* what;
+        QEvent::Type type;
+        std::function<void()> send;
+    } inputs[] = {
+        {"a mouse press", QEvent::MouseButtonPress, [&] { QTest::mousePress(&inOwner, Qt::LeftButton); }},
+        {"a key", QEvent::KeyPress, [&] { QTest::keyPress(&inOwner, Qt::Key_A); }},
+        {"the wheel", QEvent::Wheel,
+         [&] {
+             QWheelEvent wheel(centre, inOwner.mapToGlobal(centre), QPoint(), QPoint(0, 120), Qt::NoButton,
+                               Qt::NoModifier, Qt::NoScrollPhase, false);
+             QApplication::sendEvent(&inOwner, &wheel);
+         }},
+        {"a context-menu request", QEvent::ContextMenu,
+         [&] {
+             QContextMenuEvent menu(QContextMenuEvent::Mouse, centre.toPoint(), inOwner.mapToGlobal(centre.toPoint()));
+             QApplication::sendEvent(&inOwner, &menu);
+         }},
+    };
+    {
+        const OwnerBlock block(&owner, &dialog);
+        for (const auto& input : inputs) {
+            input.send();
+            EXPECT_EQ(inOwner.seen.count(input.type), 0u) << input.what << " reached the blocked owner";
+        }
+        QTest::qWait(50);  // the press's own bringing forward is done
+        // The window manager gives the owner the keyboard, no click involved (Alt+Tab, a task list).
+        owner.activateWindow();
+        QTest::qWait(50);
+        EXPECT_EQ(QApplication::activeWindow(), &dialog) << "an activation of the owner brings the dialog forward";
+    }
+    for (const auto& input : inputs) {
+        input.send();
+        EXPECT_EQ(inOwner.seen.count(input.type), 1u) << input.what << " once the dialog has ended";
+    }
 }
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
@@ -99,6 +100,38 @@ TEST(GlyphLine, IsQtsOwnDrawingWheneverItIsLaid) {
             }
     // Most lines of these fonts are laid: the clock's own way is the usual one.
     EXPECT_GT(laid, total / 2);
+}
+
+TEST(GlyphLine, AGlyphDrawnDifferentlyAtAnotherPenFractionIsNotRepeated) {
+    // Above the size Qt caches glyphs at, it fills their outlines, placed
+    // finer than a pixel: such a glyph is drawn differently at another pen
+    // fraction and is left to Qt. Each of these lines differs from Qt's
+    // drawing when its glyphs are taken without that check.
+    EnsureGuiApp();
+    const struct {
+        const char* family;
+        int pixels;
+        bool bold;
+        const char* text;
+    } cases[] = {
+        {"IPAGothic", 74, false, "10:08:30"},   {"IPAGothic", 74, true, "0123456789"},
+        {"Nimbus Sans", 74, false, "11111111"}, {"URW Gothic", 82, false, "11111111"},
+        {"C059", 90, false, "11111111"},
+    };
+    for (const auto& c : cases) {
+        const QFont font = ClockFont(QString::fromUtf8(c.family), c.pixels, c.bold, false);
+        const QString text = QString::fromUtf8(c.text);
+        SCOPED_TRACE(QStringLiteral("%1 %2 px%3: \"%4\"").arg(c.family).arg(c.pixels).arg(c.bold ? " bold" : "", text).toStdString());
+        // Qt names a family found at two foundries with the foundry: "Nimbus Sans [urw]".
+        ASSERT_TRUE(QFontInfo(font).family().startsWith(QString::fromUtf8(c.family)))
+            << "the font is not installed: " << QFontInfo(font).family().toStdString();
+        const std::optional<GlyphLine> line = FontGlyphs(font).Lay(text);
+        if (!line) continue;  // left to Qt: right
+        const QPoint baseline(14, 150);
+        QImage drawn = Background();
+        line->Draw(drawn, baseline, kPen, drawn.rect());
+        EXPECT_TRUE(drawn == QtDrawing(font, text, baseline)) << "laid from glyphs, not Qt's drawing";
+    }
 }
 
 TEST(GlyphLine, TheDefaultFontLaysTheClocksLinesAtTheUsualSizes) {

@@ -47,6 +47,7 @@ TEST(InvertedLine, ChangesWhatThePainterChangesForEveryHandOfEveryFace) {
         {{85, 120}, {42, 60}, 36}, {{85, 120}, {43, 61}, 35}, {{301, 411}, {150, 205}, 140},
         {{1000, 1400}, {500, 700}, 470}, {{1000, 1400}, {333, 917}, 301}, {{40, 40}, {20, 20}, 3},
     };
+    InvertedLines lines;
     for (const auto& face : faces) {
         const QImage background = Noise(face.image.width(), face.image.height());
         for (const int width : {0, 2, 3, 5, 8})
@@ -59,10 +60,10 @@ TEST(InvertedLine, ChangesWhatThePainterChangesForEveryHandOfEveryFace) {
                 const QPen pen = ClockPen(width);
                 const QImage expected = PainterInverted(background, face.centre, tip, pen);
                 QImage drawn = background.copy();
-                ASSERT_TRUE(InvertLine(drawn, face.centre, tip, pen));
+                ASSERT_TRUE(lines.Invert(drawn, face.centre, tip, pen));
                 EXPECT_TRUE(drawn == expected);
                 // Inverted again, as the hand is taken away: the background is back.
-                ASSERT_TRUE(InvertLine(drawn, face.centre, tip, pen));
+                ASSERT_TRUE(lines.Invert(drawn, face.centre, tip, pen));
                 EXPECT_TRUE(drawn == background);
             }
     }
@@ -80,13 +81,18 @@ TEST(InvertedLine, LeavesToThePainterWhatItCannotRepeat) {
         {"a line leaving the image", {42, 60}, {42, -5}, ClockPen(0), QImage::Format_RGB32},
         {"a cap reaching the edge", {42, 60}, {0, 60}, ClockPen(0), QImage::Format_RGB32},
         {"a wide pen", {42, 60}, {42, 30}, ClockPen(9), QImage::Format_RGB32},
-        {"a dashed pen", {42, 60}, {42, 30}, QPen(Qt::black, 0, Qt::DashLine), QImage::Format_RGB32},
+        {"a dashed pen", {42, 60}, {42, 30}, QPen(Qt::black, 0, Qt::DashLine, Qt::RoundCap), QImage::Format_RGB32},
+        {"a square cap", {42, 60}, {42, 30}, QPen(Qt::black, 3, Qt::SolidLine, Qt::SquareCap), QImage::Format_RGB32},
         {"another image format", {42, 60}, {42, 30}, ClockPen(0), QImage::Format_ARGB32_Premultiplied},
     };
+    InvertedLines lines;
+    // The same run with round caps first, so that a square cap would find its pixels.
+    QImage rounded = background;
+    ASSERT_TRUE(lines.Invert(rounded, {42, 60}, {42, 30}, ClockPen(3)));
     for (const auto& c : cases) {
         QImage image = background.convertToFormat(c.format);
         const QImage before = image;
-        EXPECT_FALSE(InvertLine(image, c.from, c.to, c.pen)) << c.what;
+        EXPECT_FALSE(lines.Invert(image, c.from, c.to, c.pen)) << c.what;
         EXPECT_TRUE(image == before) << c.what;
     }
 }

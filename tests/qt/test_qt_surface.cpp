@@ -49,6 +49,7 @@ LogFont Font(int height, const char* face) {
 class QtSurfaceTest : public ::testing::Test {
 protected:
     void SetUp() override { EnsureGuiApp(); }
+    InvertedLines lines;  // as the window keeps them
 };
 
 TEST_F(QtSurfaceTest, InvertingTwiceRestoresEveryPixel) {
@@ -56,7 +57,7 @@ TEST_F(QtSurfaceTest, InvertingTwiceRestoresEveryPixel) {
         const QImage before = Noise(static_cast<int>(200 * dpr), static_cast<int>(300 * dpr));
         QImage image = before;
         {
-            QtSurface surface(image, dpr);
+            QtSurface surface(image, dpr, lines);
             surface.SetIsotropicMapping(100, 150, 100, -150, 100, 150);
             surface.SetROP2(RasterOp::Not);
             for (int pass = 0; pass < 2; ++pass) {
@@ -72,7 +73,7 @@ TEST_F(QtSurfaceTest, InvertingTwiceRestoresEveryPixel) {
         // and one pass alone did change pixels
         QImage once = before;
         {
-            QtSurface surface(once, dpr);
+            QtSurface surface(once, dpr, lines);
             surface.SetROP2(RasterOp::Not);
             surface.MoveTo(0, 0);
             surface.LineTo(50, 50);
@@ -86,9 +87,9 @@ TEST_F(QtSurfaceTest, ASurfaceOpenedWhileAnotherLivesDrawsToo) {
     // box open their own on the same image and must still move the hands.
     QImage image = Filled(40, 40, qRgb(255, 255, 255));
     {
-        QtSurface outer(image, 1);
+        QtSurface outer(image, 1, lines);
         {
-            QtSurface inner(image, 1);
+            QtSurface inner(image, 1, lines);
             inner.InvertRect(Rect{0, 0, 10, 10});
         }
         outer.InvertRect(Rect{20, 20, 30, 30});
@@ -101,7 +102,7 @@ TEST_F(QtSurfaceTest, ASurfaceOpenedWhileAnotherLivesDrawsToo) {
 TEST_F(QtSurfaceTest, InvertedLineShowsTheInverseOfWhatLiesUnder) {
     QImage image = Filled(20, 20, qRgb(255, 0, 0));
     {
-        QtSurface surface(image, 1);
+        QtSurface surface(image, 1, lines);
         surface.SetROP2(RasterOp::Not);
         surface.MoveTo(2, 10);
         surface.LineTo(17, 10);
@@ -116,7 +117,7 @@ TEST_F(QtSurfaceTest, AnAbsurdPenWidthDrawsTheWidestPen) {
     for (int width : {40000, INT32_MIN}) {
         QImage image = Filled(20, 20, qRgb(255, 255, 255));
         {
-            QtSurface surface(image, 1);
+            QtSurface surface(image, 1, lines);
             surface.SelectPen(Pen{width, Rgb(0, 0, 255)});
             surface.MoveTo(9, 10);
             surface.LineTo(11, 10);
@@ -151,7 +152,7 @@ TEST_F(QtSurfaceTest, DiscCoversExactlyItsBoundingBox) {
         const int side = static_cast<int>(200 * c.scale * c.dpr);
         QImage image = Filled(side, side, qRgb(255, 255, 255));
         {
-            QtSurface surface(image, c.dpr);
+            QtSurface surface(image, c.dpr, lines);
             // 200 × 200 units, y upward, scale pixels per unit
             surface.SetIsotropicMapping(100, 100, 100 * c.scale, -100 * c.scale, 100 * c.scale, 100 * c.scale);
             surface.SelectPen(Pen{1, 0x008000});
@@ -180,7 +181,7 @@ TEST_F(QtSurfaceTest, DiscCoversExactlyItsBoundingBox) {
     }
     QImage image = Filled(20, 20, qRgb(255, 255, 255));
     {
-        QtSurface surface(image, 1);
+        QtSurface surface(image, 1, lines);
         surface.SelectBrush(Brush{false, 0});
         surface.Ellipse(5, 5, 5, 5);  // a degenerate disc draws nothing
     }
@@ -194,7 +195,7 @@ TEST_F(QtSurfaceTest, MappingScalesWithTheDevicePixelRatio) {
     for (const Case& c : cases) {
         QImage image = Filled(static_cast<int>(80 * c.dpr), static_cast<int>(120 * c.dpr), qRgb(255, 255, 255));
         {
-            QtSurface surface(image, c.dpr);
+            QtSurface surface(image, c.dpr, lines);
             surface.SetIsotropicMapping(100, 150, 40, -60, 40, 60);
             EXPECT_EQ(surface.LPtoDP({100, 100}), (Point{80, 20}));  // client pixels whatever the ratio
             EXPECT_EQ(surface.DPtoLP({40, 20}), (Point{0, 100}));
@@ -210,7 +211,7 @@ TEST_F(QtSurfaceTest, OpaqueTextPaintsItsBoxTransparentOnlyItsGlyphs) {
     for (BkMode mode : {BkMode::Opaque, BkMode::Transparent}) {
         QImage image = Filled(200, 100, qRgb(255, 255, 255));
         {
-            QtSurface surface(image, 1);
+            QtSurface surface(image, 1, lines);
             surface.SetIsotropicMapping(100, 50, 100, -50, 100, 50);
             surface.SelectFont(Font(-40, "Times New Roman"));
             surface.SetTextColor(0x000000);
@@ -239,8 +240,8 @@ TEST_F(QtSurfaceTest, OpaqueTextPaintsItsBoxTransparentOnlyItsGlyphs) {
 // the opaque box stays in the band, and a new line covers the one before.
 TEST_F(QtSurfaceTest, TextBoxKeepsToItsBandAndCoversThePreviousText) {
     for (const char* face : {"Times New Roman", "Arial", "No Such Typeface Anywhere"}) {
-        auto draw = [face](QImage& image, const char* text) {
-            QtSurface surface(image, 1);
+        auto draw = [this, face](QImage& image, const char* text) {
+            QtSurface surface(image, 1, lines);
             surface.SetIsotropicMapping(100, 150, 100, -150, 100, 150);  // 200 × 300, one pixel per unit
             surface.SelectFont(Font(-48, face));
             surface.SetBkColor(0x0000ff);
@@ -274,7 +275,7 @@ TEST_F(QtSurfaceTest, ErasingATextLineClearsItsRowsAcrossTheWholeImage) {
         };
         QImage image = Filled(300, 300, qRgb(255, 255, 255));
         {
-            QtSurface surface(image, 1);
+            QtSurface surface(image, 1, lines);
             prepare(surface);
             surface.DrawText("88:88:88 88:88", band, kLine);  // wider than the band
             surface.EraseTextLine(band, kLine);
@@ -282,7 +283,7 @@ TEST_F(QtSurfaceTest, ErasingATextLineClearsItsRowsAcrossTheWholeImage) {
         }
         QImage alone = Filled(300, 300, qRgb(255, 255, 255));
         {
-            QtSurface surface(alone, 1);
+            QtSurface surface(alone, 1, lines);
             prepare(surface);
             surface.DrawText("1", band, kLine);
         }
@@ -291,7 +292,7 @@ TEST_F(QtSurfaceTest, ErasingATextLineClearsItsRowsAcrossTheWholeImage) {
         const QImage before = Noise(300, 300);
         QImage erased = before;
         {
-            QtSurface surface(erased, 1);
+            QtSurface surface(erased, 1, lines);
             prepare(surface);
             surface.EraseTextLine(band, kLine);
         }
@@ -311,10 +312,10 @@ TEST_F(QtSurfaceTest, ErasingATextLineClearsItsRowsAcrossTheWholeImage) {
 }
 
 TEST_F(QtSurfaceTest, TextHeightFollowsTheMapping) {
-    auto glyphHeight = [](int clientHeight) {
+    auto glyphHeight = [this](int clientHeight) {
         QImage image = Filled(2 * clientHeight, clientHeight, qRgb(255, 255, 255));
         {
-            QtSurface surface(image, 1);
+            QtSurface surface(image, 1, lines);
             surface.SetIsotropicMapping(100, 50, clientHeight, -clientHeight / 2, clientHeight, clientHeight / 2);
             surface.SelectFont(Font(-48, "Times New Roman"));
             surface.DrawText("1", Rect{-100, 25, 100, -25}, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOCLIP);
@@ -330,7 +331,7 @@ TEST_F(QtSurfaceTest, MissingOrEmptyTypefaceFallsBackAndStillDraws) {
     for (const LogFont& font : {Font(-40, "No Such Typeface Anywhere"), Font(-40, ""), Font(0, "Arial")}) {
         QImage image = Filled(200, 100, qRgb(255, 255, 255));
         {
-            QtSurface surface(image, 1);
+            QtSurface surface(image, 1, lines);
             surface.SetIsotropicMapping(100, 50, 100, -50, 100, 50);
             surface.SelectFont(font);
             surface.DrawText("12", Rect{-100, 25, 100, -25}, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOCLIP);
@@ -373,7 +374,7 @@ TEST_F(QtSurfaceTest, EveryChangedPixelLiesInAReportedArea) {
             QImage image = before;
             QRegion reported;
             {
-                QtSurface surface(image, dpr, [&](const QRect& r) { reported += r; });
+                QtSurface surface(image, dpr, lines, [&](const QRect& r) { reported += r; });
                 surface.SetIsotropicMapping(100, 100, 100, -100, 100, 100);
                 c.draw(surface);
             }

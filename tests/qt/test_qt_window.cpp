@@ -9,6 +9,7 @@
 #include <QEventLoop>
 #include <QPointer>
 #include <QScreen>
+#include <QSessionManager>
 #include <QTimer>
 #include <algorithm>
 #include <csignal>
@@ -93,6 +94,14 @@ protected:
     std::unique_ptr<QtDesktop> desktopOwner;  // after the application exists
     QtWindow* window = nullptr;
 };
+
+TEST_F(QtClockWindow, TheWindowIsTitledWithTheNameTheProgramGave) {
+    const QString before = QCoreApplication::applicationName();
+    desktop().SetProgramName("Clock Under Test");
+    window = static_cast<QtWindow*>(desktop().CreateClockWindow(Recorder, true));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Clock Under Test"));
+    QCoreApplication::setApplicationName(before);
+}
 
 TEST_F(QtClockWindow, SetWindowPosReportsMoveAndSizeOnceBeforeReturning) {
     window->SetWindowPos(Band::TopMost, 120, 80, 85, 120);
@@ -364,11 +373,26 @@ TEST_F(QtClockWindow, QuitFromInsideANestedLoopEndsTheMessageLoopWithItsCode) {
     EXPECT_EQ(Count(WM_DESTROY), 1);
 }
 
-TEST_F(QtClockWindow, SigtermAsksTheWindowToEndTheSession) {
-    std::raise(SIGTERM);
-    Settle();
-    EXPECT_EQ(Count(WM_QUERYENDSESSION), 1);
-    EXPECT_EQ(Count(WM_CLOSE), 0) << "this procedure leaves the answer to the default";
+TEST_F(QtClockWindow, EachWayTheSessionEndsAsksTheWindowToEndIt) {
+    // The session manager's own manager object is the application's child.
+    QSessionManager* manager = qApp->findChild<QSessionManager*>();
+    ASSERT_NE(manager, nullptr);
+    const struct {
+        const char* what;
+        std::function<void()> end;
+    } ways[] = {
+        {"SIGTERM", [] { std::raise(SIGTERM); }},
+        {"SIGHUP", [] { std::raise(SIGHUP); }},
+        {"SIGINT", [] { std::raise(SIGINT); }},
+        {"the session manager's request to save", [manager] { emit qApp->commitDataRequest(*manager); }},
+    };
+    for (const auto& way : ways) {
+        gReceived.clear();
+        way.end();
+        Settle();
+        EXPECT_EQ(Count(WM_QUERYENDSESSION), 1) << way.what;
+        EXPECT_EQ(Count(WM_CLOSE), 0) << way.what << ": this procedure leaves the answer to the default";
+    }
 }
 
 }  // namespace

@@ -170,6 +170,8 @@ public:
     std::function<bool()> idle;
     SurfaceFactory surfaces;
 
+    std::string programName;  // as set by the program
+    void SetProgramName(const std::string& name) override { programName = name; }
     bool AcquireSingleInstance() override { return !otherInstanceRunning; }
     Window* CreateClockWindow(WndProc proc, bool taskbarButton) override;
     int RunMessageLoop() override;

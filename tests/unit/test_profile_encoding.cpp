@@ -103,7 +103,15 @@ INSTANTIATE_TEST_SUITE_P(
                            u"[S]\nmsg=\u671d \U0001F514\n"},
             Utf16WriteCase{"BytesThatAreNotUtf8BecomeReplacementCharacters", u"[S]\n",
                            {{"S", "k", "a\xff" "b\xe5\xb9"}}, u"[S]\nk=a\uFFFDb\uFFFD\uFFFD\n"},
-            Utf16WriteCase{"AnEmptyFileKeepsItsMark", u"", {{"S", "k", "v"}}, u"[S]\nk=v\n"}),
+            Utf16WriteCase{"AnEmptyFileKeepsItsMark", u"", {{"S", "k", "v"}}, u"[S]\nk=v\n"},
+            // A last line without a line break ends the text with the last byte of
+            // its character, the encoder's edge for 2, 3 and 4 bytes.
+            Utf16WriteCase{"LastLineEndsInATwoByteCharacter", u"[S]\nk=1\n[T]\nm=\u00e9", {{"S", "k", "2"}},
+                           u"[S]\nk=2\n[T]\nm=\u00e9"},
+            Utf16WriteCase{"LastLineEndsInAThreeByteCharacter", u"[S]\nk=1\n[T]\nm=\u671d", {{"S", "k", "2"}},
+                           u"[S]\nk=2\n[T]\nm=\u671d"},
+            Utf16WriteCase{"LastLineEndsInAFourByteCharacter", u"[S]\nk=1\n[T]\nm=\U0001F514", {{"S", "k", "2"}},
+                           u"[S]\nk=2\n[T]\nm=\U0001F514"}),
         ::testing::Values(Order::Little, Order::Big)),
     [](const auto& info) {
         return std::string(std::get<0>(info.param).name) +

@@ -1,6 +1,8 @@
 // A week of ticks every 165 ms with daily alarms, a timer restarted each
 // time it rings and both time signals; run under the sanitizers it also
-// shows that nothing leaks. Boxes stay open for varying times.
+// shows that nothing leaks. Boxes stay open for varying times. Under
+// AddressSanitizer, whose every call is slow, two days: each day repeats the
+// one before, and a leak or a misuse shows on the first.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -14,6 +16,12 @@
 namespace {
 using Call = ScriptedSound::Call;
 
+#ifdef __SANITIZE_ADDRESS__
+constexpr int kDays = 2;
+#else
+constexpr int kDays = 7;
+#endif
+
 void SetDailyAlarm(int i, int hour, int minute) {
     AlarmSlot& a = Settings.aAlarm[i];
     a.fAlarm = 1;
@@ -24,7 +32,7 @@ void SetDailyAlarm(int i, int hour, int minute) {
 }
 }  // namespace
 
-TEST(Soak, AWeekEndsWithEveryBoxClosedAndEverySoundStopped) {
+TEST(Soak, DaysOfTicksEndWithEveryBoxClosedAndEverySoundStopped) {
     ScriptedPlatform p;
     TickDriver d(p);
     SetDailyAlarm(0, 7, 15);
@@ -46,7 +54,7 @@ TEST(Soak, AWeekEndsWithEveryBoxClosedAndEverySoundStopped) {
             tTimerEnd[2] = TimerEndAfter(d.Now(), Settings.aTimer[2].nTimerMin);
         }
     };
-    const std::time_t start = TickDriver::At(2027, 5, 30, 23, 0, 0), end = start + 7 * 86400;
+    const std::time_t start = TickDriver::At(2027, 5, 30, 23, 0, 0), end = start + kDays * 86400;
     d.Start(start);
     fTimerRunning[2] = 1;
     tTimerEnd[2] = TimerEndAfter(start, 7);
@@ -57,8 +65,8 @@ TEST(Soak, AWeekEndsWithEveryBoxClosedAndEverySoundStopped) {
         alarms += box.caption.find("Alarm") != std::string::npos;
         timers += box.caption == "Zentil - Timer(2)  7 min";
     }
-    EXPECT_EQ(alarms, 21);
-    EXPECT_GT(timers, 7 * 86400 / (7 * 60 + 100));
+    EXPECT_EQ(alarms, 3 * kDays);
+    EXPECT_GT(timers, kDays * 86400 / (7 * 60 + 100));
     EXPECT_EQ(p.modal.openBoxes, 0);
     EXPECT_EQ(EventBoxesOpen(), 0);
     // Every looping sound stopped within 61 seconds, by its box, the cut-off

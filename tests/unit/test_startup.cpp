@@ -95,6 +95,18 @@ TEST_F(Startup, ASecondCopyShowsTheMessageAndLeavesTheSettingsFileAlone) {
     EXPECT_EQ(SettingsFileText(), before);
 }
 
+// The window's title, the tray's tip and the sound server's client name come from it.
+TEST_F(Startup, TheProgramNamesItselfOnEitherStart) {
+    p.desktop.otherInstanceRunning = true;
+    Run();
+    EXPECT_EQ(p.desktop.programName, "Zentil") << "named before the second copy's box";
+    p.desktop.otherInstanceRunning = false;
+    p.desktop.programName.clear();
+    std::string nameAtCreation;
+    Run([&] { nameAtCreation = p.desktop.programName; });
+    EXPECT_EQ(nameAtCreation, "Zentil") << "named on an ordinary start";
+}
+
 TEST_F(Startup, ASecondCopyWithoutSettingsFileCreatesNone) {
     p.desktop.otherInstanceRunning = true;
     EXPECT_EQ(Run(), 0);

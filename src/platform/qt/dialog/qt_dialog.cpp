@@ -150,93 +150,114 @@ QtDialog::QtDialog(const DialogTemplate& dialog, WindowHandle* owner, DlgProc pr
 // "controls", which the dialog is not.
 QWidget* QtDialog::Build(int index) {
     const ControlTemplate& control = template_.controls[index];
-    const QString caption = QString::fromUtf8(control.caption);
     switch (control.kind) {
-    case ControlKind::GroupBox: {
-        auto* box = new Mnemonic<QtGroupBox>(*this, index);
-        box->setTitle(caption);
-        return box;
-    }
-    case ControlKind::Label: {
-        auto* label = new Mnemonic<QLabel>(*this, index);
-        label->setText(caption);
-        label->setAlignment((AlignmentOf(control.style) & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
-        label->setWordWrap((control.style & kMultiLine) != 0);
-        return label;
-    }
+    case ControlKind::GroupBox: return BuildGroupBox(index);
+    case ControlKind::Label: return BuildLabel(index);
     case ControlKind::Indicator: return new Indicator(*this, control.id);
     case ControlKind::PushButton:
-    case ControlKind::RadioPushButton: {
-        auto* button = new Mnemonic<QPushButton>(*this, index);
-        button->setText(caption);
-        const bool radio = control.kind == ControlKind::RadioPushButton;
-        button->setCheckable(radio);
-        // Enter presses the default button, or the push button that has the focus, never a radio.
-        button->setAutoDefault(!radio);
-        button->setDefault((control.style & kDefaultButton) != 0);
-        connect(button, &QPushButton::clicked, button, [this, index, radio] {
-            if (radio)
-                ClickRadio(index);
-            else
-                Command(template_.controls[index].id, BN_CLICKED);
-        });
-        return button;
-    }
-    case ControlKind::RadioButton: {
-        auto* radio = new Mnemonic<WholeRectangle<QRadioButton>>(*this, index);
-        radio->setText(caption);
-        radio->setAutoFillBackground(true);  // covers a frame line it stands on
-        radio->setAutoExclusive(false);  // the group is the template's, not the parent's
-        connect(radio, &QRadioButton::clicked, radio, [this, index] { ClickRadio(index); });
-        return radio;
-    }
-    case ControlKind::CheckBox: {
-        auto* check = new Mnemonic<WholeRectangle<QCheckBox>>(*this, index);
-        check->setText(caption);
-        check->setAutoFillBackground(true);
-        connect(check, &QCheckBox::clicked, check, [this, index] { Command(template_.controls[index].id, BN_CLICKED); });
-        return check;
-    }
-    case ControlKind::Edit: {
-        const int id = control.id;
-        if (control.style & kMultiLine) {
-            auto* edit = new QPlainTextEdit(this);
-            edit->setTabChangesFocus(true);
-            edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-            edit->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-            edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-            edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-            connect(edit, &QPlainTextEdit::textChanged, edit, [this, id] { Command(id, EN_CHANGE); });
-            return edit;
-        }
-        auto* edit = new QtLineEdit(this, (control.style & kDigitsOnly) != 0, (control.style & kAutoHScroll) != 0);
-        edit->setAlignment(AlignmentOf(control.style));
-        edit->setReadOnly((control.style & kReadOnly) != 0);
-        connect(edit, &QLineEdit::textChanged, edit, [this, id] { Command(id, EN_CHANGE); });
-        return edit;
-    }
-    case ControlKind::ListBox: {
-        auto* list = new QtListBox(this, (control.style & kSorted) != 0);
-        const int id = control.id;
-        connect(list, &QtListBox::selectionChangedByUser, list, [this, id] { Command(id, LBN_SELCHANGE); });
-        return list;
-    }
-    case ControlKind::HScrollBar: {
-        auto* bar = new QtScrollBar(this);
-        const int id = control.id;
-        connect(bar, &QtScrollBar::scrolled, bar, [this, id](int code, int position) {
-            SendMessage(WM_HSCROLL, MakeWParam(code, position), id);
-        });
-        return bar;
-    }
-    case ControlKind::UpDown: {
-        auto* upDown = new QtUpDown(this);
-        connect(upDown, &QtUpDown::stepped, upDown, [this, index](int delta) { Step(index, delta); });
-        return upDown;
-    }
+    case ControlKind::RadioPushButton: return BuildPushButton(index);
+    case ControlKind::RadioButton: return BuildRadioButton(index);
+    case ControlKind::CheckBox: return BuildCheckBox(index);
+    case ControlKind::Edit:
+        return (control.style & kMultiLine) ? BuildMultiLineEdit(control.id) : BuildLineEdit(control);
+    case ControlKind::ListBox: return BuildListBox(control);
+    case ControlKind::HScrollBar: return BuildScrollBar(control.id);
+    case ControlKind::UpDown: return BuildUpDown(index);
     }
     Q_UNREACHABLE();
     return nullptr;
+}
+
+QString QtDialog::CaptionOf(int index) const { return QString::fromUtf8(template_.controls[index].caption); }
+
+QWidget* QtDialog::BuildGroupBox(int index) {
+    auto* box = new Mnemonic<QtGroupBox>(*this, index);
+    box->setTitle(CaptionOf(index));
+    return box;
+}
+
+QWidget* QtDialog::BuildLabel(int index) {
+    const unsigned style = template_.controls[index].style;
+    auto* label = new Mnemonic<QLabel>(*this, index);
+    label->setText(CaptionOf(index));
+    label->setAlignment((AlignmentOf(style) & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
+    label->setWordWrap((style & kMultiLine) != 0);
+    return label;
+}
+
+QWidget* QtDialog::BuildPushButton(int index) {
+    const ControlTemplate& control = template_.controls[index];
+    auto* button = new Mnemonic<QPushButton>(*this, index);
+    button->setText(CaptionOf(index));
+    const bool radio = control.kind == ControlKind::RadioPushButton;
+    button->setCheckable(radio);
+    // Enter presses the default button, or the push button that has the focus, never a radio.
+    button->setAutoDefault(!radio);
+    button->setDefault((control.style & kDefaultButton) != 0);
+    connect(button, &QPushButton::clicked, button, [this, index, radio] {
+        if (radio)
+            ClickRadio(index);
+        else
+            Command(template_.controls[index].id, BN_CLICKED);
+    });
+    return button;
+}
+
+QWidget* QtDialog::BuildRadioButton(int index) {
+    auto* radio = new Mnemonic<WholeRectangle<QRadioButton>>(*this, index);
+    radio->setText(CaptionOf(index));
+    radio->setAutoFillBackground(true);  // covers a frame line it stands on
+    radio->setAutoExclusive(false);  // the group is the template's, not the parent's
+    connect(radio, &QRadioButton::clicked, radio, [this, index] { ClickRadio(index); });
+    return radio;
+}
+
+QWidget* QtDialog::BuildCheckBox(int index) {
+    auto* check = new Mnemonic<WholeRectangle<QCheckBox>>(*this, index);
+    check->setText(CaptionOf(index));
+    check->setAutoFillBackground(true);
+    connect(check, &QCheckBox::clicked, check, [this, index] { Command(template_.controls[index].id, BN_CLICKED); });
+    return check;
+}
+
+QWidget* QtDialog::BuildMultiLineEdit(int id) {
+    auto* edit = new QPlainTextEdit(this);
+    edit->setTabChangesFocus(true);
+    edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    edit->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    connect(edit, &QPlainTextEdit::textChanged, edit, [this, id] { Command(id, EN_CHANGE); });
+    return edit;
+}
+
+QWidget* QtDialog::BuildLineEdit(const ControlTemplate& control) {
+    auto* edit = new QtLineEdit(this, (control.style & kDigitsOnly) != 0, (control.style & kAutoHScroll) != 0);
+    edit->setAlignment(AlignmentOf(control.style));
+    edit->setReadOnly((control.style & kReadOnly) != 0);
+    const int id = control.id;
+    connect(edit, &QLineEdit::textChanged, edit, [this, id] { Command(id, EN_CHANGE); });
+    return edit;
+}
+
+QWidget* QtDialog::BuildListBox(const ControlTemplate& control) {
+    auto* list = new QtListBox(this, (control.style & kSorted) != 0);
+    const int id = control.id;
+    connect(list, &QtListBox::selectionChangedByUser, list, [this, id] { Command(id, LBN_SELCHANGE); });
+    return list;
+}
+
+QWidget* QtDialog::BuildScrollBar(int id) {
+    auto* bar = new QtScrollBar(this);
+    connect(bar, &QtScrollBar::scrolled, bar,
+            [this, id](int code, int position) { SendMessage(WM_HSCROLL, MakeWParam(code, position), id); });
+    return bar;
+}
+
+QWidget* QtDialog::BuildUpDown(int index) {
+    auto* upDown = new QtUpDown(this);
+    connect(upDown, &QtUpDown::stepped, upDown, [this, index](int delta) { Step(index, delta); });
+    return upDown;
 }
 
 LRESULT QtDialog::Run(LPARAM param) {

@@ -67,7 +67,19 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The widget of the control at index, one function per kind of control.
     QWidget* Build(int index);
+    QString CaptionOf(int index) const;
+    QWidget* BuildGroupBox(int index);
+    QWidget* BuildLabel(int index);
+    QWidget* BuildPushButton(int index);
+    QWidget* BuildRadioButton(int index);
+    QWidget* BuildCheckBox(int index);
+    QWidget* BuildMultiLineEdit(int id);
+    QWidget* BuildLineEdit(const ControlTemplate& control);
+    QWidget* BuildListBox(const ControlTemplate& control);
+    QWidget* BuildScrollBar(int id);
+    QWidget* BuildUpDown(int index);
     QWidget* ItemWidget(int id) const;
     void Command(int id, int code);
     void ClickRadio(int index);

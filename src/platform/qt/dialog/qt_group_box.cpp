@@ -20,8 +20,9 @@ void QtGroupBox::paintEvent(QPaintEvent*) {
                                                                                           : Qt::TextHideMnemonic;
     const QFontMetrics metrics = fontMetrics();
     const int padding = 2;
+    constexpr int kTopLeft = static_cast<int>(Qt::AlignLeft | Qt::AlignTop);  // drawItemText's flags are ints
     const QRect text(metrics.averageCharWidth(), 0, metrics.size(flags, title()).width() + 2 * padding, metrics.height());
     painter.fillRect(text, colours.color(QPalette::Window));
-    style()->drawItemText(&painter, text.adjusted(padding, 0, -padding, 0), Qt::AlignLeft | Qt::AlignTop | flags,
+    style()->drawItemText(&painter, text.adjusted(padding, 0, -padding, 0), kTopLeft | flags,
                           colours, isEnabled(), title(), QPalette::WindowText);
 }

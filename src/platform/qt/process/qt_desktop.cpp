@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "platform/dialog/font_families.h"
+#include "platform/qt/process/qt_tick_trace.h"
 #include "platform/qt/window/fc_face_match.h"
 #include "platform/qt/window/qt_program_icon.h"
 #include "platform/qt/window/qt_window.h"
@@ -28,10 +29,17 @@ QtDesktop::QtDesktop() {
 
 QtDesktop::~QtDesktop() = default;
 
+// Qt's application name carries it to the window, the tray icon and the audio module.
+void QtDesktop::SetProgramName(const std::string& name) {
+    QCoreApplication::setApplicationName(QString::fromStdString(name));
+}
+
 bool QtDesktop::AcquireSingleInstance() { return lock_.Acquire(SingleInstanceLockPath()); }
 
 Window* QtDesktop::CreateClockWindow(WndProc proc, bool taskbarButton) {
     window_ = std::make_unique<QtWindow>(proc);
+    window_->setWindowTitle(QCoreApplication::applicationName());
+    tick_trace::Watch(*window_);
     window_->SetTaskbarButton(taskbarButton);
     window_->SendMessage(WM_CREATE, 0, 0);
     // Visible from its creation, like a window made with WS_VISIBLE.

@@ -19,6 +19,7 @@ public:
     QtDesktop();
     ~QtDesktop() override;
 
+    void SetProgramName(const std::string& name) override;
     bool AcquireSingleInstance() override;
     Window* CreateClockWindow(WndProc proc, bool taskbarButton) override;
     int RunMessageLoop() override;

@@ -36,7 +36,6 @@ int RunOnQt(int argc, char** argv, ProgramMain program) {
     auto startGuard = std::make_unique<PlatformStartGuard>(RequestedQtPlatform(argc, argv));
     QApplication app(argc, argv);
     startGuard.reset();
-    QApplication::setApplicationName(QStringLiteral("Zentil"));
     QApplication::setApplicationVersion(QStringLiteral(ZENTIL_VERSION));
     QApplication::setDesktopFileName(QStringLiteral(ZENTIL_APP_ID));  // the installed menu entry
     QApplication::setWindowIcon(ProgramIcon());

@@ -2,14 +2,14 @@
 // naming a file, every second that a working tick drew is appended to it as
 // "<second> <microseconds since 1970>", the second drawn and the moment its
 // drawing was handed to the display server. Unset (the default), nothing is
-// opened or written and a check costs one load.
+// opened or written and the window is given no watch.
 #pragma once
 
-#include <ctime>
+class QtWindow;
 
 namespace tick_trace {
 
-bool Enabled();
-void SecondShown(std::time_t second);
+// Gives the clock window the trace's watch on its drawing, when tracing.
+void Watch(QtWindow& window);
 
 }  // namespace tick_trace

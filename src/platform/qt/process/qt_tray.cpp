@@ -1,6 +1,7 @@
 #include "platform/qt/process/qt_tray.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 
 #include "platform/qt/dialog/qt_menu_items.h"
@@ -50,7 +51,7 @@ void QtTrayIcon::Show() {
     // Qt makes a StatusNotifierItem where a host is registered now, else an XEmbed icon.
     const bool hostDrawsMenu = PresentTray() == TrayKind::StatusNotifier;
     icon_ = std::make_unique<QSystemTrayIcon>(image_);
-    icon_->setToolTip(QStringLiteral("Zentil"));
+    icon_->setToolTip(QCoreApplication::applicationName());
     if (hostDrawsMenu) {
         menu_ = std::make_unique<QMenu>();
         AddMenuItems(*menu_, items_);

@@ -72,7 +72,7 @@ QString DrawingFamily(const QString& face, FaceKind kind, bool bold, bool italic
 }
 
 QStringList FamilyNamesStandingFor(const QString& face) {
-    const QStringList drawn = FamilyNames(MatchFace(face).get());
+    QStringList drawn = FamilyNames(MatchFace(face).get());
     if (drawn.isEmpty() || drawn == FamilyNames(MatchFace(QString::fromLatin1(kNoSuchFace)).get())) return {};
     return drawn;
 }

@@ -6,8 +6,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
-#include <unordered_map>
-#include <vector>
 
 namespace {
 
@@ -20,17 +18,8 @@ constexpr std::size_t kMostLines = 512;
 constexpr QRgb kScratch = 0xff000000;
 constexpr QRgb kInverted = 0xffffffff;
 
-struct Offset {
-    std::int16_t x;
-    std::int16_t y;
-};
-
-// The pixels one line inverts, relative to its start; not usable when the
-// painter did more than invert whole pixels well inside the line's room.
-struct Line {
-    bool usable = false;
-    std::vector<Offset> pixels;
-};
+using Offset = InvertedLines::Offset;
+using Line = InvertedLines::Line;
 
 // Where a line's pixels may lie, relative to its start: its run's box and
 // the reach of the pen and its caps beyond it.
@@ -42,7 +31,7 @@ QRect RoomOf(QPoint run, const QPen& pen) {
 std::uint64_t KeyOf(QPoint run, const QPen& pen) {
     return (static_cast<std::uint64_t>(static_cast<std::uint16_t>(run.x())) << 32) |
            (static_cast<std::uint64_t>(static_cast<std::uint16_t>(run.y())) << 16) |
-           (static_cast<std::uint64_t>(pen.width()) << 8) | static_cast<std::uint64_t>(pen.capStyle() >> 4);
+           static_cast<std::uint64_t>(pen.width());
 }
 
 Line Find(QPoint run, const QPen& pen) {
@@ -74,22 +63,22 @@ Line Find(QPoint run, const QPen& pen) {
 
 bool Handled(QPoint run, const QPen& pen) {
     constexpr int kLongest = std::numeric_limits<std::int16_t>::max() / 2;
-    return pen.style() == Qt::SolidLine && pen.width() <= kWidestPen && std::abs(run.x()) <= kLongest &&
-           std::abs(run.y()) <= kLongest;
+    // The surface's pens all have round caps, so the caps are no part of a line's key.
+    return pen.style() == Qt::SolidLine && pen.capStyle() == Qt::RoundCap && pen.width() <= kWidestPen &&
+           std::abs(run.x()) <= kLongest && std::abs(run.y()) <= kLongest;
 }
 
 }  // namespace
 
-bool InvertLine(QImage& image, QPoint from, QPoint to, const QPen& pen) {
+bool InvertedLines::Invert(QImage& image, QPoint from, QPoint to, const QPen& pen) {
     const QPoint run = to - from;
     if (image.format() != QImage::Format_RGB32 || !Handled(run, pen)) return false;
     if (!image.rect().contains(RoomOf(run, pen).translated(from))) return false;
-    static std::unordered_map<std::uint64_t, Line> lines;
     const std::uint64_t key = KeyOf(run, pen);
-    auto found = lines.find(key);
-    if (found == lines.end()) {
-        if (lines.size() >= kMostLines) lines.clear();
-        found = lines.emplace(key, Find(run, pen)).first;
+    auto found = lines_.find(key);
+    if (found == lines_.end()) {
+        if (lines_.size() >= kMostLines) lines_.clear();
+        found = lines_.emplace(key, Find(run, pen)).first;
     }
     const Line& line = found->second;
     if (!line.usable) return false;

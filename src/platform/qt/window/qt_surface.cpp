@@ -14,7 +14,6 @@
 
 #include "platform/qt/window/qt_font_cache.h"
 #include "platform/qt/window/qt_glyph_line.h"
-#include "platform/qt/window/qt_inverted_line.h"
 
 namespace {
 
@@ -25,8 +24,11 @@ int RoundAway(double v) { return static_cast<int>(std::lround(v)); }
 
 }  // namespace
 
-QtSurface::QtSurface(QImage& image, qreal devicePixelRatio, DrawnFn drawn)
-    : image_(image), dpr_(devicePixelRatio > 0 ? devicePixelRatio : 1.0), drawn_(std::move(drawn)) {}
+QtSurface::QtSurface(QImage& image, qreal devicePixelRatio, InvertedLines& invertedLines, DrawnFn drawn)
+    : image_(image),
+      dpr_(devicePixelRatio > 0 ? devicePixelRatio : 1.0),
+      invertedLines_(invertedLines),
+      drawn_(std::move(drawn)) {}
 
 QtSurface::~QtSurface() = default;
 
@@ -102,7 +104,7 @@ void QtSurface::MoveTo(int x, int y) { current_ = {x, y}; }
 
 void QtSurface::LineTo(int x, int y) {
     const QPoint from = ToImage(current_), to = ToImage(Point{x, y});
-    if (rop_ != RasterOp::Not || !InvertLine(image_, from, to, QtPen())) {
+    if (rop_ != RasterOp::Not || !invertedLines_.Invert(image_, from, to, QtPen())) {
         QPainter painter;
         Begin(painter);
         painter.drawLine(from, to);

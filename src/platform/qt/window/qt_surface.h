@@ -13,15 +13,17 @@
 #include <functional>
 
 #include "platform/drawing/isotropic_map.h"
+#include "platform/qt/window/qt_inverted_line.h"
 #include "platform/surface.h"
 
 class QtSurface final : public Surface {
 public:
     // image: Format_RGB32, client size × devicePixelRatio. The surface paints
-    // on it until destroyed. drawn, when given, hears of the image pixels
-    // each drawing call may have changed, so that only those are shown anew.
+    // on it until destroyed, inverting lines through invertedLines, which
+    // outlives it. drawn, when given, hears of the image pixels each drawing
+    // call may have changed, so that only those are shown anew.
     using DrawnFn = std::function<void(const QRect& imagePixels)>;
-    QtSurface(QImage& image, qreal devicePixelRatio, DrawnFn drawn = {});
+    QtSurface(QImage& image, qreal devicePixelRatio, InvertedLines& invertedLines, DrawnFn drawn = {});
     ~QtSurface() override;
     QtSurface(const QtSurface&) = delete;
     QtSurface& operator=(const QtSurface&) = delete;
@@ -68,6 +70,7 @@ private:
 
     QImage& image_;
     qreal dpr_;
+    InvertedLines& invertedLines_;
     DrawnFn drawn_;
     IsotropicMap map_;
     Pen pen_;

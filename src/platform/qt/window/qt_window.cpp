@@ -15,8 +15,6 @@
 #include <optional>
 #include <utility>
 
-#include "platform/platform.h"
-#include "platform/qt/process/qt_tick_trace.h"
 #include "platform/qt/window/qt_region_copy.h"
 #include "platform/qt/window/qt_surface.h"
 #include "platform/qt/window/x11_visual.h"
@@ -56,37 +54,6 @@ WPARAM KeyFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
 
 LPARAM PointParam(QPoint p) { return MakeLParam(p.x(), p.y()); }
 
-Qt::Edges EdgesOf(LRESULT hit) {
-    switch (hit) {
-    case HTLEFT: return Qt::LeftEdge;
-    case HTRIGHT: return Qt::RightEdge;
-    case HTTOP: return Qt::TopEdge;
-    case HTBOTTOM: return Qt::BottomEdge;
-    case HTTOPLEFT: return Qt::TopEdge | Qt::LeftEdge;
-    case HTTOPRIGHT: return Qt::TopEdge | Qt::RightEdge;
-    case HTBOTTOMLEFT: return Qt::BottomEdge | Qt::LeftEdge;
-    case HTBOTTOMRIGHT: return Qt::BottomEdge | Qt::RightEdge;
-    default: return {};
-    }
-}
-
-// The window manager's name for a move (HTCAPTION) or for the frame edge resized.
-int MoveResizeDirectionOf(LRESULT hit) {
-    switch (hit) {
-    case HTTOPLEFT: return 0;
-    case HTTOP: return 1;
-    case HTTOPRIGHT: return 2;
-    case HTRIGHT: return 3;
-    case HTBOTTOMRIGHT: return 4;
-    case HTBOTTOM: return 5;
-    case HTBOTTOMLEFT: return 6;
-    case HTLEFT: return 7;
-    default: return 8;
-    }
-}
-
-bool OnX11() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
-
 Qt::CursorShape CursorOf(LRESULT hit) {
     switch (hit) {
     case HTLEFT:
@@ -124,8 +91,7 @@ Qt::WindowFlags FlagsFor(Band band) {
 
 }  // namespace
 
-QtWindow::QtWindow(WndProc proc) : proc_(proc), image_(1, 1, QImage::Format_RGB32) {
-    setWindowTitle(QStringLiteral("Zentil"));
+QtWindow::QtWindow(WndProc proc) : proc_(proc), image_(1, 1, QImage::Format_RGB32), gesture_(*this) {
     overrideWindowFlags(FlagsFor(band_));
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
@@ -174,9 +140,10 @@ bool QtWindow::event(QEvent* event) {
         if (!destroyed_) SendMessage(posted->message, posted->wParam, posted->lParam);
         return true;
     }
-    if (event->type() == QEvent::UpdateRequest && secondToTrace_ >= 0) {
+    if (event->type() == QEvent::UpdateRequest && unshownDrawing_) {
         const bool done = QWidget::event(event);  // paints and hands the pixels over
-        tick_trace::SecondShown(std::exchange(secondToTrace_, -1));
+        unshownDrawing_ = false;
+        drawWatch_->Shown();
         return done;
     }
     return QWidget::event(event);
@@ -326,13 +293,13 @@ void QtWindow::DestroyWindow() {
 std::unique_ptr<Surface> QtWindow::BeginPaint() {
     FitImage();
     image_.fill(background_);
-    return std::make_unique<QtSurface>(image_, devicePixelRatioF());
+    return std::make_unique<QtSurface>(image_, devicePixelRatioF(), invertedLines_);
 }
 
 std::unique_ptr<Surface> QtWindow::GetDC() {
     // What the caller draws is shown with the next paint of the widget, which
     // repaints only the areas drawn on.
-    return std::make_unique<QtSurface>(image_, devicePixelRatioF(), [this](const QRect& imagePixels) {
+    return std::make_unique<QtSurface>(image_, devicePixelRatioF(), invertedLines_, [this](const QRect& imagePixels) {
         const qreal ratio = devicePixelRatioF();
         const QRect area = QRectF(imagePixels.x() / ratio, imagePixels.y() / ratio, imagePixels.width() / ratio,
                                   imagePixels.height() / ratio)
@@ -341,7 +308,10 @@ std::unique_ptr<Surface> QtWindow::GetDC() {
             undrawn_ += area;
         else
             update(area);
-        if (tick_trace::Enabled()) secondToTrace_ = TheClock().Time();
+        if (drawWatch_) {
+            drawWatch_->Drawn();
+            unshownDrawing_ = true;
+        }
     });
 }
 
@@ -458,39 +428,10 @@ void QtWindow::mousePressEvent(QMouseEvent* event) {
     const LRESULT hit = HitTest(global, event->buttons());
     const WPARAM flags = KeyFlags(event->buttons(), event->modifiers());
     if (event->button() == Qt::LeftButton) {
-        windowManagerAsked_ = false;
-        gesture_ = HTNOWHERE;
-        if (hit == HTCAPTION || EdgesOf(hit)) {
-            // On X11 the window manager is asked to move or resize only once
-            // the pointer moves with the button held. Asked at the press, some
-            // take the pointer only after a tap's release has come and gone,
-            // and carry the window along until the next click, calling off
-            // nothing when told to.
-            gesture_ = hit;
-            gesturePress_ = global;
-            if (!OnX11()) BeginGesture(global);
-        } else if (hit == HTCLIENT) {
+        if (!gesture_.Press(hit, global) && hit == HTCLIENT)
             SendMessage(WM_LBUTTONDOWN, flags, PointParam(event->position().toPoint()));
-        }
     } else if (event->button() == Qt::RightButton && hit == HTCLIENT) {
         SendMessage(WM_RBUTTONDOWN, flags, PointParam(event->position().toPoint()));
-    }
-}
-
-void QtWindow::BeginGesture(QPoint now) {
-    const LRESULT hit = std::exchange(gesture_, HTNOWHERE);
-    if (OnX11())
-        // From the press's own place: the window catches up with the pointer.
-        windowManagerAsked_ = StartMoveResize(*this, gesturePress_, MoveResizeDirectionOf(hit));
-    else if (hit == HTCAPTION)
-        windowManagerAsked_ = windowHandle()->startSystemMove();
-    else
-        windowManagerAsked_ = windowHandle()->startSystemResize(EdgesOf(hit));
-    if (!windowManagerAsked_ && hit == HTCAPTION) {
-        // The window manager offers no move: our own drag follows the pointer.
-        dragging_ = true;
-        dragOffset_ = gesturePress_ - pos();
-        move(now - dragOffset_);
     }
 }
 
@@ -498,23 +439,7 @@ void QtWindow::mouseReleaseEvent(QMouseEvent* event) {
     const WPARAM flags = KeyFlags(event->buttons(), event->modifiers());
     const LPARAM at = PointParam(event->position().toPoint());
     if (event->button() == Qt::LeftButton) {
-        if (gesture_ != HTNOWHERE) {
-            // A tap on the face or the frame: nothing was asked, nothing moves.
-            gesture_ = HTNOWHERE;
-            return;
-        }
-        if (dragging_) {
-            dragging_ = false;
-            return;
-        }
-        if (windowManagerAsked_) {
-            // Released before the window manager took the pointer: it would
-            // otherwise start the move now and carry the window along.
-            windowManagerAsked_ = false;
-            CancelMoveResize(*this);
-            return;
-        }
-        SendMessage(WM_LBUTTONUP, flags, at);
+        if (!gesture_.Release()) SendMessage(WM_LBUTTONUP, flags, at);
     } else if (event->button() == Qt::RightButton) {
         SendMessage(WM_RBUTTONUP, flags, at);
     }
@@ -522,14 +447,7 @@ void QtWindow::mouseReleaseEvent(QMouseEvent* event) {
 
 void QtWindow::mouseMoveEvent(QMouseEvent* event) {
     const QPoint global = event->globalPosition().toPoint();
-    if (gesture_ != HTNOWHERE && (event->buttons() & Qt::LeftButton)) {
-        BeginGesture(global);
-        return;
-    }
-    if (dragging_) {
-        move(global - dragOffset_);
-        return;
-    }
+    if (gesture_.Move(global, event->buttons())) return;
     const LRESULT hit = HitTest(global, event->buttons());
     setCursor(CursorOf(hit));
     if (hit == HTCLIENT)

@@ -10,12 +10,14 @@
 #include <QRegion>
 #include <QSize>
 #include <QWidget>
-#include <ctime>
 #include <map>
 #include <optional>
 #include <memory>
+#include <utility>
 
 #include "platform/qt/timer/qt_second_ticker.h"
+#include "platform/qt/window/qt_inverted_line.h"
+#include "platform/qt/window/qt_pointer_gesture.h"
 #include "platform/window.h"
 
 class QtWindow final : public QWidget, public Window {
@@ -62,6 +64,16 @@ public:
     // window manager's move, until the next press.
     static std::optional<Qt::MouseButtons> ButtonsOfHitTest();
 
+    // Told of drawing outside a paint (a tick's), and then once the repaint
+    // that shows it has handed it to the display server.
+    class DrawWatch {
+    public:
+        virtual ~DrawWatch() = default;
+        virtual void Drawn() = 0;
+        virtual void Shown() = 0;
+    };
+    void SetDrawWatch(std::unique_ptr<DrawWatch> watch) { drawWatch_ = std::move(watch); }
+
     bool IsDestroyed() const { return destroyed_; }
     const QImage& Image() const { return image_; }
 
@@ -97,6 +109,7 @@ private:
 
     WndProc proc_;
     QImage image_;  // client size × device-pixel ratio
+    InvertedLines invertedLines_;  // the second hand's, for every surface on image_
     QColor background_{Qt::white};
     Band band_ = Band::TopMost;
     bool invalid_ = true;
@@ -106,17 +119,7 @@ private:
     int placing_ = 0;  // inside SetWindowPos / MoveWindow
     QPoint reportedPos_;
     QSize reportedSize_;
-    // The move (HTCAPTION) or resize (a frame edge) that a left press began,
-    // not asked of the window manager yet; HTNOWHERE when none.
-    LRESULT gesture_ = HTNOWHERE;
-    QPoint gesturePress_;
-    void BeginGesture(QPoint now);
-    bool dragging_ = false;  // moving by hand where the window manager cannot
-    // The last left press asked the window manager to move or resize the
-    // window; a release that still reaches the window came before it took
-    // the pointer.
-    bool windowManagerAsked_ = false;
-    QPoint dragOffset_;
+    PointerGesture gesture_;
     // A period that divides a second closely ticks on a schedule locked to
     // the wall clock's seconds (SecondTicker); any other period freely.
     struct WindowTimer {
@@ -126,7 +129,8 @@ private:
         void Stop();
     };
     std::map<int, WindowTimer> timers_;
-    std::time_t secondToTrace_ = -1;  // drawn by a tick, not yet shown
+    std::unique_ptr<DrawWatch> drawWatch_;
+    bool unshownDrawing_ = false;  // drawn outside a paint, not handed over yet
     // What ticks drew that is not on the screen yet. A tick shows it with one
     // repaint as it ends, rather than posting an update: that would wake the
     // event loop a second time for every second.

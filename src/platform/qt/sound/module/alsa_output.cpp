@@ -1,7 +1,5 @@
 #include "platform/qt/sound/module/alsa_output.h"
 
-#include <alsa/asoundlib.h>
-
 #include <cerrno>
 
 namespace {

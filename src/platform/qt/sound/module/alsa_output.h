@@ -5,11 +5,10 @@
 #pragma once
 
 #include <QTimer>
+#include <alsa/asoundlib.h>
 #include <memory>
 
 #include "platform/qt/sound/module/sound_output.h"
-
-struct _snd_pcm;
 
 class AlsaOutput final : public SoundOutput {
 public:
@@ -29,7 +28,7 @@ private:
     bool Write();  // false when the device took no more for now
     void Close();
 
-    _snd_pcm* pcm_ = nullptr;
+    snd_pcm_t* pcm_ = nullptr;
     std::unique_ptr<SampleFeed> feed_;
     WaveBytes pending_;  // taken from the feed, not yet written from pendingAt_ on
     std::size_t pendingAt_ = 0;

@@ -1,5 +1,6 @@
 #include "platform/qt/sound/module/pulse_output.h"
 
+#include <QCoreApplication>
 #include <pulse/context.h>
 #include <pulse/stream.h>
 
@@ -37,7 +38,7 @@ void PulseOutput::Stop() {
 }
 
 bool PulseOutput::Connect() {
-    context_ = pa_context_new(loop_.Api(), "Zentil");
+    context_ = pa_context_new(loop_.Api(), QCoreApplication::applicationName().toUtf8().constData());
     if (!context_) return false;
     pa_context_set_state_callback(
         context_, [](pa_context*, void* self) { static_cast<PulseOutput*>(self)->OnContextState(); }, this);
