@@ -8,6 +8,10 @@
 start_sound_server() {
     local server=${1:-pulseaudio}
     SOUND_SERVER_PIDS=()
+    # The clients' folder made first: the polls below make it too (pactl
+    # does on every call), and pipewire-pulse gives up when it finds the
+    # folder there between its own look and its mkdir.
+    mkdir -p -m 700 "$XDG_RUNTIME_DIR/pulse"
     case $server in
     pulseaudio)
         pulseaudio --daemonize=no -n --exit-idle-time=-1 --disallow-exit --log-target=file:"$E2E_TMP/pulse.log" \
