@@ -63,15 +63,15 @@ bool FirstReadingOfMinute(std::time_t at, const std::tm& local) {
     return first && first->at == at;
 }
 
-bool AlarmMissed(AlarmSlot& alarm, const TickSpan& span) {
+std::optional<std::time_t> AlarmMissed(AlarmSlot& alarm, const TickSpan& span) {
     if (alarm.fAlarm != 1 || alarm.nAlarmHour < 0 || alarm.nAlarmHour > 23 || alarm.nAlarmMin < 0 ||
         alarm.nAlarmMin > 59)
-        return false;
-    if (span.to <= span.from) return false;
+        return std::nullopt;
+    if (span.to <= span.from) return std::nullopt;
     std::tm today{};
-    if (::localtime_r(&span.to, &today) == nullptr) return false;
+    if (::localtime_r(&span.to, &today) == nullptr) return std::nullopt;
     // Today and the seven dates before it hold the latest occurrence of
-    // every weekday before the span's end.
+    // every weekday before the span's end; today is looked at first.
     for (int back = 0; back <= 7; ++back) {
         std::tm date{};
         date.tm_year = today.tm_year;
@@ -82,7 +82,7 @@ bool AlarmMissed(AlarmSlot& alarm, const TickSpan& span) {
         if (AlarmWeekday(alarm, date.tm_wday) != 1) continue;
         const std::optional<AlarmInstant> due = LocalMinuteOn(date, alarm.nAlarmHour, alarm.nAlarmMin);
         if (!due || due->at <= span.from) continue;
-        if (due->at < span.to || (due->moved && due->at == span.to)) return true;
+        if (due->at < span.to || (due->moved && due->at == span.to)) return due->at;
     }
-    return false;
+    return std::nullopt;
 }

@@ -26,9 +26,10 @@ std::optional<AlarmInstant> LocalMinuteOn(const std::tm& day, int hour, int minu
 // time repeats.
 bool FirstReadingOfMinute(std::time_t at, const std::tm& local);
 
-// Whether an occurrence of the alarm, on a weekday it has ticked, lies in the
-// span after its start and before its end (at its end, too, where a change
-// of the offset skipped the alarm's time: no tick can be on time for it).
-// Only the last week before the span's end is looked at: the latest
-// occurrence lies in it, so a clock set forward by years costs no more.
-bool AlarmMissed(AlarmSlot& alarm, const TickSpan& span);
+// The latest occurrence of the alarm, on a weekday it has ticked, that lies
+// in the span after its start and before its end (at its end, too, where a
+// change of the offset skipped the alarm's time: no tick can be on time for
+// it); none when there is no such occurrence. Only the last week before the
+// span's end is looked at: the latest occurrence lies in it, so a clock set
+// forward by years costs no more.
+std::optional<std::time_t> AlarmMissed(AlarmSlot& alarm, const TickSpan& span);

@@ -1,11 +1,13 @@
 #include "events/firing.h"
 
+#include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <string>
+#include <tuple>
 
 #include "config/settings.h"
 #include "events/alarm_time.h"
+#include "events/ringing.h"
 #include "events/tick_state.h"
 #include "events/timer_dialog.h"
 #include "face/layout.h"
@@ -15,23 +17,13 @@ namespace {
 constexpr const char* kProgram = "Zentil";
 int nEventBoxesOpen = 0;
 
-void StartRinging(const std::string& file) {
-    TheSound().PlaySound(file, SoundMode::Loop);
-    nSoundStamp = MonthSecond(*ptmNow);
-    fSoundOn = 1;
-}
-
-// True when a box was shown and the user has closed it; false when the
-// event went to the notice because too many boxes are open.
-bool ShowEventBox(Window& window, const std::string& text, const std::string& caption) {
-    if (nEventBoxesOpen >= kMaxEventBoxes) {
-        TheModal().ShowNotice(&window, text, caption, MessageIcon::Information);
-        return false;
-    }
-    ++nEventBoxesOpen;
-    TheModal().MessageBox(&window, text, caption, MessageIcon::Information);
-    --nEventBoxesOpen;
-    return true;
+// In the order of due time; at the same second alarms before timers, and
+// lower indices first; after every event already due at that place.
+void AddDue(DueEvent event) {
+    const auto key = [](const DueEvent& e) { return std::tie(e.due, e.kind, e.index); };
+    const auto place = std::find_if(aPending.begin(), aPending.end(),
+                                    [&](const DueEvent& e) { return key(e) > key(event); });
+    aPending.insert(place, std::move(event));
 }
 
 // On time: this is second 0 of the alarm's minute, read for the first time
@@ -41,25 +33,34 @@ bool AlarmDue(AlarmSlot& alarm) {
            alarm.nAlarmHour == ptmNow->tm_hour && ptmNow->tm_sec == 0 && FirstReadingOfMinute(tNow, *ptmNow);
 }
 
-void RingAlarm(Window& window, int i) {
-    AlarmSlot& alarm = Settings.aAlarm[i];
-    nAlarmShown = i;
-    StartRinging(FieldText(alarm.szAlarmFile));
+DueEvent AlarmEvent(int i, std::time_t due) {
+    const AlarmSlot& alarm = Settings.aAlarm[i];
     char caption[64];
     std::snprintf(caption, sizeof caption, "%s - Alarm(%d)  %02d:%02d", kProgram, i, alarm.nAlarmHour, alarm.nAlarmMin);
-    if (ShowEventBox(window, FieldText(alarm.szAlarmMessage), caption)) TheSound().StopSound();
+    return {due, DueEvent::Alarm, i, caption, FieldText(alarm.szAlarmMessage), FieldText(alarm.szAlarmFile)};
 }
 
-void RingTimer(Window& window, int i) {
-    TimerSlot& timer = Settings.aTimer[i];
-    fTimerRunning[i] = 0;  // first, so that no nested tick rings it again
-    TimerStateChanged(i);
-    StartRinging(FieldText(timer.szTimerFile));
+DueEvent TimerEvent(int i) {
+    const TimerSlot& timer = Settings.aTimer[i];
     char caption[64];
     std::snprintf(caption, sizeof caption, "%s - Timer(%d)  %d min", kProgram, i, static_cast<int>(timer.nTimerMin));
-    if (ShowEventBox(window, FieldText(timer.szTimerMessage), caption)) TheSound().StopSound();
-    // The date line comes back where the countdown was.
-    window.InvalidateRect();
+    return {tTimerEnd[i], DueEvent::Timer, i, caption, FieldText(timer.szTimerMessage), FieldText(timer.szTimerFile)};
+}
+
+// The box, or the notice when too many boxes are open. The ringing ends as
+// the user closes the box, which may be before this returns.
+void ShowRinging(Window& window, const DueEvent& event) {
+    if (nEventBoxesOpen >= kMaxEventBoxes) {
+        StartRinging(event.file, false);
+        TheModal().ShowNotice(&window, event.text, event.caption, MessageIcon::Information);
+        return;
+    }
+    const int ring = StartRinging(event.file, true);
+    ++nEventBoxesOpen;
+    TheModal().EventBox(&window, event.text, event.caption, MessageIcon::Information, [ring] {
+        --nEventBoxesOpen;
+        EndRinging(ring);
+    });
 }
 
 // The file name is copied: a change in the Signal dialog does not reach a
@@ -84,13 +85,16 @@ std::int32_t MonthSecond(const std::tm& time) {
     return 86400 * time.tm_mday + 3600 * time.tm_hour + 60 * time.tm_min + time.tm_sec;
 }
 
-void AlarmCheck(Window& window, Surface&, const TickSpan& span) {
+void AlarmCheck(const TickSpan& span) {
     for (int i = 0; i < 10; ++i) {
-        if (AlarmDue(Settings.aAlarm[i]) || AlarmMissed(Settings.aAlarm[i], span)) RingAlarm(window, i);
+        if (AlarmDue(Settings.aAlarm[i]))
+            AddDue(AlarmEvent(i, tNow));
+        else if (const std::optional<std::time_t> missed = AlarmMissed(Settings.aAlarm[i], span))
+            AddDue(AlarmEvent(i, *missed));
     }
 }
 
-void SignalStart(Window&, Surface&) {
+void SignalStart() {
     const std::tm& now = *ptmNow;
     if (Settings.fSignal00 == 1 && now.tm_min == 0 && now.tm_sec == 0) {
         const int hour12 = now.tm_hour % 12 == 0 ? 12 : now.tm_hour % 12;
@@ -102,13 +106,16 @@ void SignalStart(Window&, Surface&) {
     }
 }
 
-void TimerExpiry(Window& window, Surface&) {
+void TimerExpiry() {
     for (int i = 0; i < 5; ++i) {
-        if (fTimerRunning[i] == 1 && nTimerRemain[i] == 0) RingTimer(window, i);
+        if (fTimerRunning[i] != 1 || nTimerRemain[i] != 0) continue;
+        fTimerRunning[i] = 0;  // at once, so that no later tick counts it below zero
+        TimerStateChanged(i);
+        AddDue(TimerEvent(i));
     }
 }
 
-void SignalStroke(Window&, Surface& surface) {
+void SignalStroke(Surface& surface) {
     if (fSignalOn != 1 || nSignalDone >= nSignalStrokes) return;
     const Point a = surface.DPtoLP({0, 0});
     const Point b = surface.DPtoLP({cxClient, cyClient});
@@ -116,17 +123,21 @@ void SignalStroke(Window&, Surface& surface) {
     surface.InvertRect(client);
     if (StrokeSecond(ptmNow->tm_sec)) {
         TheSound().PlaySound(szSignalSound, SoundMode::Once);
+        StrokeSounded();
         ++nSignalDone;
     }
     TheClock().Sleep(500);
     surface.InvertRect(client);
 }
 
-void SoundCutOff(Window&, Surface&) {
-    if (fSoundOn == 1 && MonthSecond(*ptmNow) - nSoundStamp > 60) {
-        TheSound().StopSound();
-        fSoundOn = 0;
-    }
+void RingNextEvent(Window& window) {
+    if (aPending.empty()) return;
+    const DueEvent event = std::move(aPending.front());
+    aPending.erase(aPending.begin());
+    if (event.kind == DueEvent::Alarm) nAlarmShown = event.index;  // the next Alarm dialog shows it
+    ShowRinging(window, event);
+    // The date line comes back where the countdown was.
+    if (event.kind == DueEvent::Timer) window.InvalidateRect();
 }
 
 int EventBoxesOpen() { return nEventBoxesOpen; }

@@ -5,6 +5,7 @@
 
 #include "config/settings.h"
 #include "events/firing.h"
+#include "events/ringing.h"
 #include "events/tick_state.h"
 #include "face/analog.h"
 #include "face/date_line.h"
@@ -43,14 +44,14 @@ bool MinuteChanged(const TickSpan& span) {
 // A new minute: hands and time redrawn, then alarms and signals. The drawn
 // time is recorded before the alarm check, so that every nested tick of this
 // minute takes the same-minute path and no alarm or signal starts twice.
-void DrawNewMinute(Window& window, Surface& surface, const TickSpan& span) {
+void DrawNewMinute(Surface& surface, const TickSpan& span) {
     if (Settings.fAnalogTime != 0) UpdateAnalogMinute(surface, *ptmNow, nLastSec, nLastMin, nLastHour);
     nLastSec = ptmNow->tm_sec;
     nLastMin = ptmNow->tm_min;
     nLastHour = ptmNow->tm_hour;
     if (Settings.fDigitalTime != 0) DrawDigitalTime(surface, *ptmNow);
-    AlarmCheck(window, surface, span);
-    SignalStart(window, surface);
+    AlarmCheck(span);
+    SignalStart();
 }
 
 // The running timers' remaining seconds, and the shown one's countdown line.
@@ -98,12 +99,15 @@ void ClockTick(Window& window) {
         nLastDay = ptmNow->tm_mday;
     }
     if (MinuteChanged(span))
-        DrawNewMinute(window, *surface, span);
+        DrawNewMinute(*surface, span);
     else
         DrawNewSecond(*surface);
     CountDown(*surface);
-    TimerExpiry(window, *surface);
-    SignalStroke(window, *surface);
-    SoundCutOff(window, *surface);
+    TimerExpiry();
+    SignalStroke(*surface);
+    ShareSound();
     surface->SelectFont(previousFont);
+    surface.reset();
+    // Last: its box runs the next ticks, and nothing of this one is left to do.
+    RingNextEvent(window);
 }

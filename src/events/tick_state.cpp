@@ -13,6 +13,10 @@ int fSignalOn = 0, nSignalStrokes = 0, nSignalDone = 0;
 char szSignalSound[256] = {};
 int fSoundOn = 0;
 std::int32_t nSoundStamp = 0;
+std::vector<DueEvent> aPending;
+std::vector<Ringing> aRinging;
+int nSoundRing = -1;
+std::time_t tStrokeRoomEnd = 0;
 
 void ResetTickState() {
     tNow = 0;
@@ -30,6 +34,10 @@ void ResetTickState() {
     szSignalSound[0] = '\0';
     fSoundOn = 0;
     nSoundStamp = 0;
+    aPending.clear();
+    aRinging.clear();
+    nSoundRing = -1;
+    tStrokeRoomEnd = 0;
 }
 
 TickSpan SpanSince(std::time_t previous, std::time_t now) { return {previous == kNoTick ? now : previous, now}; }

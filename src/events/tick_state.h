@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <ctime>
 #include <limits>
+#include <string>
+#include <vector>
 
 // Seconds since 1970 are held in 64 bits, so the clock keeps working after 2038.
 extern std::time_t tNow;
@@ -37,6 +39,32 @@ extern int fSignalOn, nSignalStrokes, nSignalDone;
 extern char szSignalSound[256];
 extern int fSoundOn;
 extern std::int32_t nSoundStamp;
+
+// An alarm occurrence or a timer's end that is due and has not rung yet.
+// Those due together ring one a working tick, so that each is heard.
+struct DueEvent {
+    std::time_t due;
+    enum Kind { Alarm, Timer } kind;  // at the same second an alarm rings first
+    int index;
+    std::string caption, text, file;
+};
+extern std::vector<DueEvent> aPending;  // in the order they ring
+
+// An alarm or timer that rang and whose box is open, or whose notice rings
+// until its cut-off; the newest last. The newest one not cut off has the
+// sound, except while a time signal strikes.
+struct Ringing {
+    int id;
+    std::string file;
+    bool boxed;               // false: it went to the notice
+    bool sounded = false;     // its sound has started; stamp holds when
+    std::int32_t stamp = 0;   // month-second count of its sound's first start
+    bool cutOff = false;      // its minute of sound is over
+};
+extern std::vector<Ringing> aRinging;
+extern int nSoundRing;  // id of the ringing event whose sound plays, or -1
+// Until this second the latest stroke of a signal keeps the sound.
+extern std::time_t tStrokeRoomEnd;
 
 // Back to the values at program start (for tests).
 void ResetTickState();

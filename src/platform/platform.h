@@ -5,6 +5,7 @@
 
 #include <array>
 #include <ctime>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -67,6 +68,12 @@ public:
     // Texts are plain text, never markup. owner may be null.
     virtual void MessageBox(WindowHandle* owner, const std::string& text, const std::string& caption,
                             MessageIcon icon) = 0;
+    // The box of an alarm or timer that rings: like MessageBox, but any open
+    // one takes the user's close, the older ones too. `closed` runs once, as
+    // the user closes it; a box closed while newer ones are open is gone at
+    // once, and its call returns when those have ended.
+    virtual void EventBox(WindowHandle* owner, const std::string& text, const std::string& caption,
+                          MessageIcon icon, const std::function<void()>& closed) = 0;
     // A box that does not block: returns at once and runs no loop of its own.
     // One at most is shown; a later notice replaces the text and caption of
     // the one on the screen. Plain text, like MessageBox.

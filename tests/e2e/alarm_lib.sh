@@ -55,4 +55,11 @@ start_shifted_clock() {
     wait_for_window Zentil >/dev/null || fail "the clock window did not appear"
 }
 # shift_clock SECONDS: the clock's wall time runs SECONDS ahead of the real one.
-shift_clock() { echo "+$1" >"$E2E_TMP/offset"; }
+# A new file renamed over the old: libfaketime may read a file half written.
+shift_clock() { echo "+$1" >"$E2E_TMP/offset.new" && mv "$E2E_TMP/offset.new" "$E2E_TMP/offset"; }
+# set_clock "hh:mm:ss": the shifted clock's wall time (on Monday 2027-03-15,
+# UTC) reads that now, with the real clock's fraction of a second, and runs on.
+set_clock() { shift_clock $(($(date -u -d "2027-03-15 $1" +%s) - $(date +%s))); }
+# Waits until the real clock, whose fraction of a second the shifted clock
+# keeps, is early in a second.
+early_in_a_second() { wait_until 2 eval '(( 10#$(date +%N) < 150000000 ))'; }

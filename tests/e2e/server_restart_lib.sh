@@ -1,6 +1,7 @@
 # The clock and a sound server that comes and goes (source after lib.sh,
 # alarm_lib.sh and sound_lib.sh): alarms 0, 1 and 2 ring at 07:30, 07:31 and
-# 07:32 with Pi.wav, on a shifted clock that is set to just before each.
+# 07:32 with Pi.wav, on a shifted clock that is set to just before each; the
+# half-hour signal is off, since its stroke would hold the alarm's sound back.
 #
 #   restart_between_alarms SERVER   killed after one alarm, started again: the next is heard
 #   start_after_the_clock SERVER    no server at the first alarm, one at the next: it is heard
@@ -10,7 +11,7 @@ write_three_alarms() {
     for i in 0 1 2; do
         printf '[Alarm%d]\nfAlarm=1\nszAlarmFile=Pi.wav\nnAlarmHour=7\nnAlarmMin=%d\n' "$i" $((30 + i))
         printf 'fAlarm%s=1\n' Su Mo Tu We Th Fr Sa
-    done | write_ini
+    done | { cat; printf '[Signal]\nfSignal00=0\nfSignal30=0\n'; } | write_ini
 }
 
 # shift_to "hh:mm:ss": the shifted clock reads that time on 2027-03-15 (UTC) now.
@@ -53,6 +54,7 @@ restart_between_alarms() {
     local server=$1
     start_sound_server "$server"
     write_three_alarms
+    shift_to 07:29:00  # from the start on: a jump from the real date would ring yesterday's three late
     start_shifted_clock
     ring_and_hear 0 30
     stop_sound_server
@@ -66,6 +68,7 @@ restart_between_alarms() {
 start_after_the_clock() {
     local server=$1
     write_three_alarms
+    shift_to 07:29:00  # from the start on: a jump from the real date would ring yesterday's three late
     start_shifted_clock
     close_unheard 0 30
     start_sound_server "$server"

@@ -32,9 +32,6 @@ fSignal00=0
 fSignal30=0
 INI
 
-# set_clock "hh:mm:ss": the clock's wall time (on Monday 2027-03-15, UTC)
-# reads that now, with the real clock's fraction of a second, and runs on.
-set_clock() { shift_clock $(($(date -u -d "2027-03-15 $1" +%s) - $(date +%s))); }
 # Seconds since THEN, in hundredths.
 since() { awk -v a="$1" -v b="$(now)" 'BEGIN { printf "%.2f", b - a }'; }
 # held_up SECONDS: the clock's process stopped for that long, then resumed;

@@ -23,6 +23,33 @@ void ScriptedModal::MessageBox(WindowHandle* owner, const std::string& text, con
     --openBoxes;
 }
 
+void ScriptedModal::EventBox(WindowHandle* owner, const std::string& text, const std::string& caption,
+                             MessageIcon icon, const std::function<void()>& closed) {
+    boxes.push_back({owner, text, caption, icon, openBoxes});
+    const std::size_t index = boxes.size() - 1;
+    const Box box = boxes.back();
+    eventBoxClosed_[index] = closed;
+    ++openBoxes;
+    if (whileBoxOpen) whileBoxOpen(box);
+    CloseBox(index);
+    --openBoxes;
+}
+
+bool ScriptedModal::CloseBox(std::size_t i) {
+    const auto it = eventBoxClosed_.find(i);
+    if (it == eventBoxClosed_.end()) return false;
+    const std::function<void()> closed = std::move(it->second);
+    eventBoxClosed_.erase(it);
+    closed();
+    return true;
+}
+
+std::vector<std::size_t> ScriptedModal::OpenEventBoxes() const {
+    std::vector<std::size_t> open;
+    for (const auto& [index, closed] : eventBoxClosed_) open.push_back(index);
+    return open;
+}
+
 void ScriptedModal::ShowNotice(WindowHandle* owner, const std::string& text, const std::string& caption,
                                MessageIcon icon) {
     notices.push_back({owner, text, caption, icon, openBoxes});

@@ -55,10 +55,10 @@ public:
         MenuAlign align;
         int x, y;
     };
-    std::vector<Box> boxes;
+    std::vector<Box> boxes;  // message boxes and event boxes, in the order they opened
     std::vector<Box> notices;  // every ShowNotice, in order (depth: boxes open then)
     std::vector<MenuRun> menus;
-    int openBoxes = 0;
+    int openBoxes = 0;  // nested loops of boxes running now
     // Runs while the box is open (the nested loop); returning closes it.
     std::function<void(const Box&)> whileBoxOpen;
     // The command the user picks from a menu, 0 to dismiss it.
@@ -76,12 +76,24 @@ public:
 
     void MessageBox(WindowHandle* owner, const std::string& text, const std::string& caption,
                     MessageIcon icon) override;
+    // Runs whileBoxOpen like MessageBox; the box closes when that returns,
+    // unless CloseBox closed it before.
+    void EventBox(WindowHandle* owner, const std::string& text, const std::string& caption, MessageIcon icon,
+                  const std::function<void()>& closed) override;
+    // The user closes the event box boxes[i] now, also one under newer boxes,
+    // whose call returns only when they have ended. False if it is not open.
+    bool CloseBox(std::size_t i);
+    // Indices into boxes of the event boxes open now, the oldest first.
+    std::vector<std::size_t> OpenEventBoxes() const;
     void ShowNotice(WindowHandle* owner, const std::string& text, const std::string& caption,
                     MessageIcon icon) override;
     void TrackPopupMenu(Window& owner, const Menu& menu, MenuAlign align, int x, int y) override;
     LRESULT RunDialog(const DialogTemplate& dialog, WindowHandle* owner, DlgProc proc, LPARAM param) override;
     std::optional<std::string> ChooseOpenFile(WindowHandle* owner, const OpenFileRequest& request) override;
     std::optional<COLORREF> ChooseColor(WindowHandle* owner, const ColorRequest& request) override;
+
+private:
+    std::map<std::size_t, std::function<void()>> eventBoxClosed_;  // open event boxes: index -> callback
 };
 
 // Hands out surfaces for BeginPaint and GetDC; tests that draw supply one.

@@ -76,7 +76,9 @@ void TickDriver::RunUntil(std::time_t t, int ms) {
     const std::int64_t end = static_cast<std::int64_t>(t) * 1000 + ms;
     while (ms_ < end) {
         SetTime(std::min(next(ms_), end));
-        if (ms_ < end) Tick();
+        if (ms_ >= end) break;
+        if (beforeTick) beforeTick();
+        Tick();
     }
 }
 

@@ -61,6 +61,10 @@ public:
     // The thread was busy: time passes without a timer message.
     void JumpTo(std::time_t t, int ms = 0);
     std::time_t Now() const { return static_cast<std::time_t>(ms_ / 1000); }
+    std::int64_t NowMs() const { return ms_; }
+
+    // Runs before each timer message of RunUntil, e.g. to close boxes.
+    std::function<void()> beforeTick;
 
     // Where the next timer message falls; the default is 165 ms on. Tests of
     // long spans jump over quiet stretches with it.

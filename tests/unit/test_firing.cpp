@@ -78,10 +78,9 @@ TEST_F(Firing, AnUnansweredAlarmIsCutOffAfterSixtyOneSeconds) {
     };
     d.Start(Mar(15, 7, 29, 59));
     d.RunFor(240);
-    const auto stops = SoundCalls(p.sound, Call::Stop);
-    ASSERT_EQ(stops.size(), 2u);
-    EXPECT_EQ(stops[0].at, Mar(15, 7, 31, 1));  // cut off, the box still open
-    EXPECT_EQ(stops[1].at, Mar(15, 7, 33, 0));  // the box closed
+    // Cut off with the box still open; its closing has nothing left to stop.
+    EXPECT_EQ(SoundsSince(Mar(15, 7, 30, 0)), (std::vector<std::string>{"+0 loop Alarm0.wav", "+61 stop"}));
+    EXPECT_EQ(EventBoxesOpen(), 0);
 }
 
 TEST_F(Firing, NeverWithoutWeekdaysOrWithAnHourPastTwentyThree) {
@@ -99,41 +98,102 @@ TEST_F(Firing, NeverWithoutWeekdaysOrWithAnHourPastTwentyThree) {
     EXPECT_TRUE(p.modal.boxes.empty());
 }
 
-TEST_F(Firing, SecondAlarmOfAMinuteNeedsTheFirstBoxClosedWithinSecondZero) {
+TEST_F(Firing, AlarmsOfOneMinuteAllRingInOrderHoweverLongTheBoxesStay) {
+    // Alarm 1 rings at the next working tick, one second after alarm 0: under
+    // alarm 0's box while that is open, on its own once it has closed.
     struct Case {
-        int closeMs;  // after 07:30:00.000; ticks fall at .155, .320, ... 1.145
-        std::vector<std::string> captions;
+        std::time_t closeFirst;
+        int closeMs;
+        int secondDepth;  // boxes open around alarm 1's
     };
     const Case cases[] = {
-        {900, {"Zentil - Alarm(0)  07:30", "Zentil - Alarm(1)  07:30"}},
-        {1200, {"Zentil - Alarm(0)  07:30"}},
+        {Mar(15, 7, 30, 0), 0, 0},
+        {Mar(15, 7, 30, 0), 900, 0},
+        {Mar(15, 7, 30, 1), 200, 1},
+        {Mar(15, 7, 32, 0), 0, 1},  // left open two minutes
     };
     SetAlarm(0, 7, 30, {1});
     SetAlarm(1, 7, 30, {1});
     for (const Case& c : cases) {
         p.modal.boxes.clear();
-        closeAt["Zentil - Alarm(0)  07:30"] = {Mar(15, 7, 30, 0), c.closeMs};
+        p.sound.calls.clear();
+        ResetTickState();
+        closeAt["Zentil - Alarm(0)  07:30"] = {c.closeFirst, c.closeMs};
         d.Start(Mar(15, 7, 29, 59));
-        d.RunFor(120);
-        EXPECT_EQ(Captions(), c.captions) << c.closeMs;
-        for (const auto& box : p.modal.boxes) EXPECT_EQ(box.depth, 0) << c.closeMs;
+        d.RunFor(200);
+        const std::string at = std::to_string(c.closeFirst - Mar(15, 7, 30, 0)) + "." + std::to_string(c.closeMs);
+        ASSERT_EQ(Captions(), (std::vector<std::string>{"Zentil - Alarm(0)  07:30", "Zentil - Alarm(1)  07:30"})) << at;
+        EXPECT_EQ(p.modal.boxes[1].depth, c.secondDepth) << at;
+        // Alarm 0's sound comes back after alarm 1's box if its own is still open.
+        const auto plays = SoundCalls(p.sound, Call::Play);
+        ASSERT_EQ(plays.size(), c.secondDepth == 1 ? 3u : 2u) << at;
+        EXPECT_EQ(plays[1].file, "Alarm1.wav") << at;
+        EXPECT_EQ(plays[1].at, Mar(15, 7, 30, 1)) << at;
+        EXPECT_EQ(nAlarmShown, 1) << at;
     }
 }
 
-TEST_F(Firing, ResumedAlarmCheckComparesHigherAlarmsWithTheNewestSample) {
-    // Alarm 0's box stays open into 07:31:00, where a nested tick rings
-    // alarm 1. Closed within that second, the waiting check goes on with
-    // alarm 1 against the newest sample and rings it once more.
+TEST_F(Firing, TenAlarmsOfOneMinuteRingOneASecondInAlarmOrder) {
+    // Each box is closed three seconds after it appeared, so several are
+    // open at once and close under newer ones; each alarm's sound starts
+    // with its box and is heard until the next one's.
+    std::vector<std::string> captions, sounds;
+    for (int i = 0; i < 10; ++i) {
+        SetAlarm(i, 7, 0, {0, 1, 2, 3, 4, 5, 6});
+        char caption[64];
+        std::snprintf(caption, sizeof caption, "Zentil - Alarm(%d)  07:00", i);
+        captions.push_back(caption);
+        closeAt[caption] = {Mar(15, 7, 0, 3 + i), 500};
+        sounds.push_back("+" + std::to_string(i) + " loop Alarm" + std::to_string(i) + ".wav");
+    }
+    sounds.push_back("+12 stop");  // the newest box, the last one open
+    d.Start(Mar(15, 6, 59, 58));
+    d.RunUntil(Mar(15, 7, 1, 30));
+    EXPECT_EQ(Captions(), captions);
+    EXPECT_EQ(SoundsSince(Mar(15, 7, 0, 0)), sounds);
+    EXPECT_EQ(EventBoxesOpen(), 0);
+    EXPECT_EQ(p.modal.openBoxes, 0);
+    EXPECT_EQ(nAlarmShown, 9);
+}
+
+TEST_F(Firing, AnAlarmOfTheNextMinuteRingsOnceUnderAnOpenBox) {
+    // Alarm 0's box stays open into 07:31, where alarm 1 rings under it;
+    // however the two are closed, alarm 1 rings once.
+    struct Case {
+        const char* what;
+        std::pair<std::time_t, int> closeFirst, closeSecond;
+    };
+    const Case cases[] = {
+        {"both closed within second 0 of 07:31", {Mar(15, 7, 31, 0), 900}, {Mar(15, 7, 31, 0), 700}},
+        {"the older closed first", {Mar(15, 7, 31, 0), 500}, {Mar(15, 7, 31, 30), 0}},
+        {"the newer closed first", {Mar(15, 7, 31, 40), 0}, {Mar(15, 7, 31, 10), 0}},
+    };
     SetAlarm(0, 7, 30, {1});
     SetAlarm(1, 7, 31, {1});
-    closeAt["Zentil - Alarm(0)  07:30"] = {Mar(15, 7, 31, 0), 900};
-    d.Start(Mar(15, 7, 29, 59));
-    d.RunFor(180);
-    ASSERT_EQ(Captions(), (std::vector<std::string>{"Zentil - Alarm(0)  07:30", "Zentil - Alarm(1)  07:31",
-                                                    "Zentil - Alarm(1)  07:31"}));
-    EXPECT_EQ(p.modal.boxes[1].depth, 1);
-    EXPECT_EQ(p.modal.boxes[2].depth, 0);
-    EXPECT_EQ(nAlarmShown, 1);
+    for (const Case& c : cases) {
+        p.modal.boxes.clear();
+        ResetTickState();
+        closeAt["Zentil - Alarm(0)  07:30"] = c.closeFirst;
+        closeAt["Zentil - Alarm(1)  07:31"] = c.closeSecond;
+        d.Start(Mar(15, 7, 29, 59));
+        d.RunFor(180);
+        ASSERT_EQ(Captions(), (std::vector<std::string>{"Zentil - Alarm(0)  07:30", "Zentil - Alarm(1)  07:31"}))
+            << c.what;
+        EXPECT_EQ(p.modal.boxes[1].depth, 1) << c.what;
+        EXPECT_EQ(nAlarmShown, 1) << c.what;
+        EXPECT_EQ(EventBoxesOpen(), 0) << c.what;
+    }
+}
+
+TEST_F(Firing, AnAlarmSwitchedOnWithinItsMinuteWaitsForTheNextDay) {
+    d.Start(Mar(15, 7, 29, 58));
+    d.RunUntil(Mar(15, 7, 30, 10));
+    SetAlarm(0, 7, 30, {1, 2});
+    d.RunUntil(Mar(15, 7, 32, 0));
+    EXPECT_TRUE(p.modal.boxes.empty());
+    d.Start(Mar(16, 7, 29, 58));
+    d.RunUntil(Mar(16, 7, 30, 10));
+    EXPECT_EQ(Captions(), std::vector<std::string>{"Zentil - Alarm(0)  07:30"});
 }
 
 namespace {
@@ -246,20 +306,66 @@ TEST_F(Signal, ASignalKeepsTheFileItStartedWith) {
     EXPECT_EQ(nSignalDone, 3);
 }
 
-TEST_F(Signal, AnAlarmBoxOpenThroughTheFullHourLosesTheSignal) {
+TEST_F(Signal, AnAlarmBoxOpenThroughTheFullHourNeitherLosesNorCutsTheStrokes) {
+    // Alarm 07:59 rings until the signal's first stroke replaces it; however
+    // its box is closed, the eight strokes of 08:00 sound whole, once each,
+    // and the alarm's sound does not come back after them: its minute is over.
+    struct Case {
+        std::time_t close;
+        int ms;
+    };
+    const Case cases[] = {
+        {Mar(15, 8, 0, 0), 900},  // within second 0, after the first stroke
+        {Mar(15, 8, 0, 5), 0},    // between two strokes
+        {Mar(15, 8, 1, 30), 0},   // after all of them
+    };
+    std::vector<std::string> sounds{"+0 loop Alarm0.wav"};
+    for (int stroke = 0; stroke < 8; ++stroke) sounds.push_back("+" + std::to_string(60 + 2 * stroke) + " once Kaan.wav");
     SetAlarm(0, 7, 59, {1});
-    closeAt["Zentil - Alarm(0)  07:59"] = {Mar(15, 8, 0, 5), 0};
-    d.Start(Mar(15, 7, 58, 58));
-    d.RunUntil(Mar(15, 8, 1, 0));
-    // Nested ticks started the signal at 08:00:00 and struck at 0, 2 and 4;
-    // the resumed tick decided the signal start again on 08:00:05 and ended it.
-    const auto plays = SoundCalls(p.sound, Call::Play);
-    ASSERT_EQ(plays.size(), 4u);
-    for (int i = 1; i < 4; ++i) {
-        EXPECT_EQ(plays[i].file, "Kaan.wav");
-        EXPECT_EQ(plays[i].at, Mar(15, 8, 0, 2 * (i - 1)));
+    for (const Case& c : cases) {
+        p.sound.calls.clear();
+        ResetTickState();
+        closeAt["Zentil - Alarm(0)  07:59"] = {c.close, c.ms};
+        d.Start(Mar(15, 7, 58, 58));
+        d.RunUntil(Mar(15, 8, 2, 0));
+        EXPECT_EQ(SoundsSince(Mar(15, 7, 59, 0)), sounds) << c.close - Mar(15, 8, 0, 0);
+        EXPECT_EQ(nSignalDone, 8);
     }
-    EXPECT_EQ(fSignalOn, 0);
+}
+
+TEST_F(Signal, AnEventRingingWhileTheSignalStrikesIsHeardAfterTheLastStroke) {
+    // Its box shows at once; its sound starts when the latest stroke has had
+    // its two seconds, and from then its minute of sound counts.
+    struct Case {
+        const char* what;
+        int interval;
+        std::time_t timerEnd, close;
+        std::vector<std::string> sounds;  // from 08:00:00
+    };
+    const Case cases[] = {
+        {"a timer at :03 of a stroke every second", 0, Mar(15, 8, 0, 3), Mar(15, 8, 0, 20),
+         {"+0 once Kaan.wav", "+1 once Kaan.wav", "+2 once Kaan.wav", "+3 once Kaan.wav", "+4 once Kaan.wav",
+          "+5 once Kaan.wav", "+6 once Kaan.wav", "+7 once Kaan.wav", "+9 loop Timer0.wav", "+20 stop"}},
+        {"a timer at :00 with the first stroke, left open", 5, Mar(15, 8, 0, 0), Mar(15, 8, 3, 0),
+         {"+0 once Kaan.wav", "+6 once Kaan.wav", "+12 once Kaan.wav", "+18 once Kaan.wav", "+24 once Kaan.wav",
+          "+30 once Kaan.wav", "+36 once Kaan.wav", "+42 once Kaan.wav", "+44 loop Timer0.wav", "+105 stop"}},
+        {"closed before the last stroke: never heard", 1, Mar(15, 8, 0, 1), Mar(15, 8, 0, 5),
+         {"+0 once Kaan.wav", "+2 once Kaan.wav", "+4 once Kaan.wav", "+6 once Kaan.wav", "+8 once Kaan.wav",
+          "+10 once Kaan.wav", "+12 once Kaan.wav", "+14 once Kaan.wav"}},
+    };
+    for (const Case& c : cases) {
+        p.sound.calls.clear();
+        p.modal.boxes.clear();
+        ResetTickState();
+        Settings.nSignal00Interval = c.interval;
+        d.Start(Mar(15, 7, 59, 59));
+        StartTimer(0, 0);
+        tTimerEnd[0] = c.timerEnd;
+        closeAt["Zentil - Timer(0)  0 min"] = {c.close, 0};
+        d.RunUntil(Mar(15, 8, 4, 0));
+        EXPECT_EQ(Captions(), std::vector<std::string>{"Zentil - Timer(0)  0 min"}) << c.what;
+        EXPECT_EQ(SoundsSince(Mar(15, 8, 0, 0)), c.sounds) << c.what;
+    }
 }
 
 TEST_F(Firing, TimerRingsSixtyOneSecondsAfterStartShowingZero) {
@@ -290,23 +396,41 @@ TEST_F(Firing, TimerRingsSixtyOneSecondsAfterStartShowingZero) {
     EXPECT_EQ(fTimerRunning[0], 0);
 }
 
-TEST_F(Firing, SecondTimerOfTheSameSecondNeedsTheFirstBoxClosedInIt) {
+TEST_F(Firing, TimersEndingTogetherAllRingOneASecondAndNoneRunsBelowZero) {
     struct Case {
-        int closeMs;  // after the ringing second began
-        bool secondRings;
+        const char* what;
+        std::vector<int> startedAt;  // ms after 10:00:00 at which timer i is started for one minute
+        int closeFirstMs;            // timer 0's box, after its end's second began
+        std::vector<std::time_t> rings;  // seconds after 10:01:01 at which timer i rings
     };
-    for (const Case c : {Case{800, true}, Case{1200, false}}) {
+    const Case cases[] = {
+        {"five in one second, the first box closed within it", {100, 200, 300, 400, 500}, 800, {0, 1, 2, 3, 4}},
+        {"five in one second, the first box closed after 5 s", {100, 200, 300, 400, 500}, 5000, {0, 1, 2, 3, 4}},
+        {"two a second apart, the first box open across both", {100, 1100}, 5000, {0, 1}},
+        {"two a second apart, the first box closed at once", {100, 1100}, 0, {0, 1}},
+    };
+    for (const Case& c : cases) {
         p.modal.boxes.clear();
+        p.sound.calls.clear();
         ResetTickState();
         d.Start(Mar(15, 10, 0, 0));
-        StartTimer(1, 2);
-        StartTimer(2, 2);
-        closeAt["Zentil - Timer(1)  2 min"] = {Mar(15, 10, 2, 1), c.closeMs};
-        d.RunFor(200);
-        ASSERT_EQ(p.modal.boxes.size(), c.secondRings ? 2u : 1u) << c.closeMs;
-        EXPECT_EQ(fTimerRunning[2], c.secondRings ? 0 : 1) << c.closeMs;
-        if (c.secondRings) {
-            EXPECT_EQ(p.modal.boxes[1].depth, 0);
+        std::vector<std::string> captions;
+        for (std::size_t i = 0; i < c.startedAt.size(); ++i) {
+            d.RunUntil(Mar(15, 10, 0, 0), c.startedAt[i]);
+            StartTimer(static_cast<int>(i), 1);
+            captions.push_back("Zentil - Timer(" + std::to_string(i) + ")  1 min");
+        }
+        closeAt["Zentil - Timer(0)  1 min"] = {Mar(15, 10, 1, 1) + c.closeFirstMs / 1000, c.closeFirstMs % 1000};
+        d.RunUntil(Mar(15, 10, 3, 0));
+        EXPECT_EQ(Captions(), captions) << c.what;
+        // Where timer 0's box stays open, its sound comes back between the others.
+        std::map<std::string, std::time_t> firstPlay;
+        for (const auto& play : SoundCalls(p.sound, Call::Play)) firstPlay.emplace(play.file, play.at);
+        ASSERT_EQ(firstPlay.size(), c.rings.size()) << c.what;
+        for (std::size_t i = 0; i < c.rings.size(); ++i) {
+            EXPECT_EQ(firstPlay["Timer" + std::to_string(i) + ".wav"], Mar(15, 10, 1, 1) + c.rings[i]) << c.what;
+            EXPECT_EQ(fTimerRunning[i], 0) << c.what;
+            EXPECT_EQ(nTimerRemain[i], 0) << c.what;
         }
     }
 }
@@ -374,30 +498,4 @@ TEST_F(Firing, AYearOfUnansweredAlarmsStaysBoundedAndStillRings) {
     EXPECT_EQ(rung, 365);
     EXPECT_EQ(EventBoxesOpen(), 0);
     EXPECT_EQ(p.modal.openBoxes, 0);
-}
-
-TEST_F(Signal, AResumedTickStrikesTheNewestSecondAgain) {
-    // A timer rings at 08:00:03 during a signal that strikes every second.
-    // The 03 tick strikes only after its box: nested ticks strike 04 and 05,
-    // and the box closed within 05, the waiting tick strikes 05 once more;
-    // 03 gets no stroke of its own.
-    Settings.nSignal00Interval = 0;
-    d.Start(Mar(15, 7, 59, 59));
-    StartTimer(0, 0);
-    tTimerEnd[0] = Mar(15, 8, 0, 3);
-    closeAt["Zentil - Timer(0)  0 min"] = {Mar(15, 8, 0, 5), 500};
-    d.RunUntil(Mar(15, 8, 0, 7));
-    EXPECT_EQ(StrokesSince(Mar(15, 8, 0, 0)), (std::vector<std::time_t>{0, 1, 2, 4, 5, 5, 6}));
-    EXPECT_EQ(nSignalDone, 7);
-}
-
-TEST_F(Signal, ABoxClosedInSecondZeroOfTheHourStartsTheSignalAnew) {
-    // Alarm 07:59's box closes within 08:00:00, where a nested tick already
-    // started the signal and struck; the waiting tick starts it again from 0
-    // strokes, so second 0 sounds twice and all eight strokes follow.
-    SetAlarm(0, 7, 59, {1});
-    closeAt["Zentil - Alarm(0)  07:59"] = {Mar(15, 8, 0, 0), 900};
-    d.Start(Mar(15, 7, 58, 59));
-    d.RunUntil(Mar(15, 8, 1, 0));
-    EXPECT_EQ(StrokesSince(Mar(15, 8, 0, 0)), (std::vector<std::time_t>{0, 0, 2, 4, 6, 8, 10, 12, 14}));
 }

@@ -101,15 +101,18 @@ TEST_F(Missed, AnAlarmWhoseSecondZeroGetsNoTickRingsOnceAtTheNextTick) {
         {"over midnight: the weekday of the alarm's minute counts, not the tick's",
          {{0, 23, 59, {1}}, {1, 23, 59, {2}}, {2, 0, 0, {2}}, {3, 0, 0, {1}}}, Mar(15, 23, 58, 50), 0,
          {RunTo(Mar(15, 23, 58, 58)), JumpTo(Mar(16, 0, 0, 2), 100), RunTo(Mar(16, 0, 0, 10))},
-         {{"Zentil - Alarm(0)  23:59", Mar(16, 0, 0, 2)}, {"Zentil - Alarm(2)  00:00", Mar(16, 0, 0, 2)}}},
-        {"two alarms in one gap ring in alarm order", {{0, 7, 31, {1}}, {1, 7, 30, {1}}, {2, 7, 32, {1}}},
+         {{"Zentil - Alarm(0)  23:59", Mar(16, 0, 0, 2)}, {"Zentil - Alarm(2)  00:00", Mar(16, 0, 0, 3)}}},
+        {"two alarms in one gap ring in time order, one a second", {{0, 7, 31, {1}}, {1, 7, 30, {1}}, {2, 7, 32, {1}}},
          Mar(15, 7, 29, 50), 0, {JumpTo(Mar(15, 7, 31, 20), 300), RunTo(Mar(15, 7, 33, 0))},
-         {{"Zentil - Alarm(0)  07:31", Mar(15, 7, 31, 20)},
-          {"Zentil - Alarm(1)  07:30", Mar(15, 7, 31, 20)},
+         {{"Zentil - Alarm(1)  07:30", Mar(15, 7, 31, 20)},
+          {"Zentil - Alarm(0)  07:31", Mar(15, 7, 31, 21)},
           {"Zentil - Alarm(2)  07:32", Mar(15, 7, 32, 0)}}},
+        {"a stall across alarm 3 of 07:00 and alarm 1 of 07:01: 07:00 first", {{1, 7, 1, {1}}, {3, 7, 0, {1}}},
+         Mar(15, 6, 59, 50), 0, {RunTo(Mar(15, 6, 59, 55)), JumpTo(Mar(15, 7, 1, 30), 500), RunTo(Mar(15, 7, 2, 0))},
+         {{"Zentil - Alarm(3)  07:00", Mar(15, 7, 1, 30)}, {"Zentil - Alarm(1)  07:01", Mar(15, 7, 1, 31)}}},
         {"a gap of two days rings each alarm once", {{0, 7, 30, kEveryDay}, {1, 12, 0, {2}}}, Mar(15, 7, 29, 50), 0,
          {JumpTo(Mar(17, 7, 31, 0), 200), RunTo(Mar(17, 7, 33, 0))},
-         {{"Zentil - Alarm(0)  07:30", Mar(17, 7, 31, 0)}, {"Zentil - Alarm(1)  12:00", Mar(17, 7, 31, 0)}}},
+         {{"Zentil - Alarm(1)  12:00", Mar(17, 7, 31, 0)}, {"Zentil - Alarm(0)  07:30", Mar(17, 7, 31, 1)}}},
         {"a week's gap ending before that day's alarm time rings the occurrence a week back once",
          {{0, 8, 15, {1}}}, Mar(15, 7, 59, 50), 0,
          {RunTo(Mar(15, 8, 0, 0)), JumpTo(Mar(22, 8, 10, 0), 200), RunTo(Mar(22, 8, 11, 0))},
@@ -166,9 +169,9 @@ TEST_F(Missed, ALateAlarmRingsExactlyAsOnTime) {
 }
 
 TEST_F(Missed, BoxesOfMissedAlarmsNestCoveringEachSecondOnce) {
-    // Alarm 0 rings late at 07:30:03 and its box stays open past 07:31:00,
-    // where a nested tick rings alarm 2 on time; alarm 1, missed in the same
-    // gap as alarm 0, rings once the box closes. Nothing rings twice.
+    // Alarms 0 and 1, missed in one gap, ring late at 07:30:03 and :04;
+    // alarm 0's box stays open past 07:31:00, where a nested tick rings
+    // alarm 2 on time. Nothing rings twice.
     SetAlarm(0, 7, 30, {1});
     SetAlarm(1, 7, 30, {1});
     SetAlarm(2, 7, 31, {1});
@@ -176,10 +179,13 @@ TEST_F(Missed, BoxesOfMissedAlarmsNestCoveringEachSecondOnce) {
     d.Start(Mar(15, 7, 29, 58));
     d.JumpTo(Mar(15, 7, 30, 3), 100);
     d.RunUntil(Mar(15, 7, 33, 0));
-    EXPECT_EQ(Captions(), (std::vector<std::string>{"Zentil - Alarm(0)  07:30", "Zentil - Alarm(2)  07:31",
-                                                    "Zentil - Alarm(1)  07:30"}));
+    EXPECT_EQ(Captions(), (std::vector<std::string>{"Zentil - Alarm(0)  07:30", "Zentil - Alarm(1)  07:30",
+                                                    "Zentil - Alarm(2)  07:31"}));
     EXPECT_EQ(p.modal.boxes[1].depth, 1);
-    EXPECT_EQ(p.modal.boxes[2].depth, 0);
+    EXPECT_EQ(p.modal.boxes[2].depth, 1);
+    const auto plays = SoundCalls(p.sound, Call::Play);
+    ASSERT_GE(plays.size(), 3u);
+    EXPECT_EQ(plays[1].at, Mar(15, 7, 30, 4));
 }
 
 TEST_F(Missed, TimeSignalsAreNotStruckLate) {
@@ -268,7 +274,7 @@ TEST_F(InZone, DaylightSavingChangesRingEachAlarmOnceOnItsDate) {
         {"Europe/Berlin", "a skipped 02:30 rings at the first tick after the change, with 03:00",
          {{0, 2, 30, {0}}, {1, 3, 0, {0}}, {2, 2, 30, {1}}}, Utc(2027, 3, 28, 0, 59, 50), Utc(2027, 3, 29, 0, 31, 0),
          {{"Zentil - Alarm(0)  02:30", Utc(2027, 3, 28, 1, 0, 0)},
-          {"Zentil - Alarm(1)  03:00", Utc(2027, 3, 28, 1, 0, 0)},
+          {"Zentil - Alarm(1)  03:00", Utc(2027, 3, 28, 1, 0, 1)},
           {"Zentil - Alarm(2)  02:30", Utc(2027, 3, 29, 0, 30, 0)}}},
         // 03:00 CEST becomes 02:00 CET on 2027-10-31 (01:00 UTC): 02:30 reads twice.
         {"Europe/Berlin", "a repeated 02:30 rings at its first reading only",
@@ -279,7 +285,7 @@ TEST_F(InZone, DaylightSavingChangesRingEachAlarmOnceOnItsDate) {
         {"America/New_York", "skipped 02:30 and 02:00 ring at the first tick after the change",
          {{0, 2, 30, {0}}, {1, 2, 0, {0}}}, Utc(2027, 3, 14, 6, 59, 50), Utc(2027, 3, 14, 7, 31, 0),
          {{"Zentil - Alarm(0)  02:30", Utc(2027, 3, 14, 7, 0, 0)},
-          {"Zentil - Alarm(1)  02:00", Utc(2027, 3, 14, 7, 0, 0)}}},
+          {"Zentil - Alarm(1)  02:00", Utc(2027, 3, 14, 7, 0, 1)}}},
         // 02:00 EDT becomes 01:00 EST on 2027-11-07 (06:00 UTC): 01:30 reads twice, 02:30 once.
         {"America/New_York", "a repeated 01:30 rings once; 02:30 rings as any day",
          {{0, 1, 30, {0}}, {1, 2, 30, {0}}}, Utc(2027, 11, 7, 5, 29, 50), Utc(2027, 11, 7, 7, 31, 0),
@@ -306,7 +312,7 @@ TEST_F(InZone, AGapOverAChangeRingsWhatItSkippedOnce) {
     const std::time_t spring = Utc(2027, 3, 28, 1, 0, 0), autumn = Utc(2027, 10, 31, 1, 0, 0);
     // Held up from 01:59:30 CET to 03:00:30 CEST: the skipped 02:30 and 03:00 ring at once.
     EXPECT_EQ(Walk(spring - 31, 0, {RunTo(spring - 29), JumpTo(spring + 30, 100), RunTo(spring + 40)}),
-              (std::vector<Ring>{{"Zentil - Alarm(0)  02:30", spring + 30}, {"Zentil - Alarm(1)  03:00", spring + 30}}));
+              (std::vector<Ring>{{"Zentil - Alarm(0)  02:30", spring + 30}, {"Zentil - Alarm(1)  03:00", spring + 31}}));
     // Rung at 02:30 CEST; later held up from 02:29:50 CET to 02:30:10 CET: no second ring.
     Clear();
     EXPECT_EQ(Walk(autumn - 1830, 0,

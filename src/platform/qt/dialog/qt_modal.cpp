@@ -1,10 +1,15 @@
 #include "platform/qt/dialog/qt_modal.h"
 
+#include <QEventLoop>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QStyle>
+
+#include <algorithm>
 
 #include "platform/qt/dialog/qt_color_chooser.h"
 #include "platform/qt/dialog/qt_dialog.h"
@@ -12,6 +17,7 @@
 #include "platform/qt/dialog/qt_file_chooser.h"
 #include "platform/qt/dialog/qt_focus_return.h"
 #include "platform/qt/dialog/qt_menu_items.h"
+#include "platform/qt/dialog/qt_owner_block.h"
 #include "platform/qt/dialog/qt_owner_widget.h"
 #include "platform/qt/timer/qt_clock.h"
 
@@ -77,6 +83,27 @@ void SetContent(QMessageBox& box, const std::string& text, const std::string& ca
     box.setText(QString::fromStdString(text));
 }
 
+// Where a new event box goes: centred over its owner's window (or the
+// screen), as Qt places a box, but moved on down and right by two lines
+// while an open one was put there, so that no box hides another; from the
+// work area's corner again where the next step would leave it.
+QPoint CascadedPlace(const QWidget& box, const QWidget* owner, const QList<QPoint>& taken) {
+    const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen->availableGeometry();
+    const QRect over = owner ? owner->window()->frameGeometry() : area;
+    const QSize size = box.sizeHint();
+    QPoint place = over.center() - QPoint(size.width() / 2, size.height() / 2);
+    place.setX(std::clamp(place.x(), area.left(), std::max(area.left(), area.right() - size.width())));
+    place.setY(std::clamp(place.y(), area.top(), std::max(area.top(), area.bottom() - size.height())));
+    const int step = 2 * box.fontMetrics().height();
+    // Each open box takes one place: one more step than there are boxes finds a free one.
+    for (qsizetype tries = 0; tries <= taken.size() && taken.contains(place); ++tries) {
+        place += QPoint(step, step);
+        if (place.x() + size.width() > area.right() || place.y() + size.height() > area.bottom()) place = area.topLeft();
+    }
+    return place;
+}
+
 // QMenu takes the release of any button over an item as its choice; the
 // clock's menu is worked with the left button only.
 class LeftButtonChooses final : public QObject {
@@ -96,6 +123,43 @@ void QtModal::MessageBox(WindowHandle* owner, const std::string& text, const std
     QMessageBox box(ShownOwner(owner));
     SetContent(box, text, caption, icon);
     box.exec();
+}
+
+// Not modal in Qt's way, which would let only the newest box take input:
+// the owner alone is blocked, as for a dialog, and any open box takes the
+// user's close, which ends its ringing at once. Its loop ends as well, which
+// Qt lets return only after the loops of newer boxes.
+void QtModal::EventBox(WindowHandle* owner, const std::string& text, const std::string& caption, MessageIcon icon,
+                       const std::function<void()>& closed) {
+    FlushClock(owner);
+    const FocusReturn focusBack;
+    QWidget* const shownOwner = ShownOwner(owner);
+    QMessageBox box(shownOwner);
+    SetContent(box, text, caption, icon);
+    box.setWindowModality(Qt::NonModal);
+    const OwnerBlock ownerBlocked(shownOwner, &box);
+    QList<QPoint> taken;
+    // The keyboard is held for the new box against the window manager's
+    // choice, but not against the user's going to an older box.
+    QList<QPointer<QWindow>> before = ShownWindows();
+    for (const OpenEventBox& open : eventBoxes_) {
+        taken.append(open.place);
+        before.removeAll(open.box->windowHandle());
+    }
+    const QPoint place = CascadedPlace(box, shownOwner, taken);
+    box.move(place);
+    eventBoxes_.append({&box, place});
+    QEventLoop loop;
+    QObject::connect(&box, &QMessageBox::finished, &loop, [&] {
+        eventBoxes_.removeIf([&box](const OpenEventBox& open) { return open.box == &box; });
+        loop.quit();
+        closed();
+    });
+    // Given the keyboard as a dialog is: Qt does not ask the window manager
+    // for it, for a window it does not make modal itself.
+    box.show();
+    HoldKeyboard(box, before);
+    loop.exec(QEventLoop::DialogExec);
 }
 
 QtModal::~QtModal() { delete notice_; }

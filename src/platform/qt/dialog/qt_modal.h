@@ -3,6 +3,8 @@
 // messages go on while it is open.
 #pragma once
 
+#include <QList>
+#include <QPoint>
 #include <QPointer>
 
 #include "platform/platform.h"
@@ -14,6 +16,8 @@ public:
     ~QtModal() override;
     void MessageBox(WindowHandle* owner, const std::string& text, const std::string& caption,
                     MessageIcon icon) override;
+    void EventBox(WindowHandle* owner, const std::string& text, const std::string& caption, MessageIcon icon,
+                  const std::function<void()>& closed) override;
     void ShowNotice(WindowHandle* owner, const std::string& text, const std::string& caption,
                     MessageIcon icon) override;
     void TrackPopupMenu(Window& owner, const Menu& menu, MenuAlign align, int x, int y) override;
@@ -23,4 +27,9 @@ public:
 
 private:
     QPointer<QMessageBox> notice_;  // null once the user closed it
+    struct OpenEventBox {
+        QMessageBox* box;
+        QPoint place;  // where it was put
+    };
+    QList<OpenEventBox> eventBoxes_;  // the oldest first
 };
