@@ -10,6 +10,10 @@ source "$(dirname "$0")/alarm_lib.sh"
 unset LC_ALL LC_CTYPE LANGUAGE FC_LANG
 
 frame_sum() { import -window "$W" rgb:- 2>/dev/null | md5sum; }
+# A window mapped but not painted yet shows the black root behind it, and on a
+# busy machine long enough to look settled: the default clock's white
+# background at its left edge says it is painted.
+painted() { [[ "$(import -window "$W" -crop 1x1+1+42 -depth 8 txt:- 2>/dev/null)" == *"#FFFFFF"* ]]; }
 
 # picture LOCALE: the default clock's pixels under LOCALE, into $E2E_TMP/LOCALE.png.
 picture() {
@@ -21,6 +25,7 @@ yWindowOrg=200
 nWindowMove=0
 INI
     LANG=$1 start_frozen_clock
+    wait_until 10 painted || fail "under $1 the clock window was not painted"
     settled frame_sum >/dev/null
     import -window "$W" "$E2E_TMP/$1.png"
     stop_clock
