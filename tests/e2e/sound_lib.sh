@@ -39,7 +39,7 @@ start_sound_server() {
     # gives up after 30 s): on a busy machine wireplumber comes well after
     # pipewire-pulse answers. The server is ready once a moment of silence
     # has played through on the default sink.
-    wait_until 20 pactl set-default-sink test_null 2>/dev/null || fail "$server keeps no default sink"
+    wait_until 60 pactl set-default-sink test_null 2>/dev/null || fail "$server keeps no default sink"
     sox -n -r 8000 -c 1 "$E2E_TMP/ready.wav" trim 0 0.05 || fail "sox could not make the silence"
     for _ in $(seq 10); do
         timeout 3 paplay "$E2E_TMP/ready.wav" 2>/dev/null && return
