@@ -2,13 +2,18 @@
 # Installs the Debian packages that are missing from the given list files
 # (scripts/packages-*.txt: build, package, test, fresh-root), running apt-get
 # update once, and only when something is missing. Another apt or dpkg run
-# holding the lock is waited for (ten minutes at most).
+# holding the lock is waited for (ten minutes at most). A name ending in "?"
+# is a package that not every release has: it is wanted where apt knows it.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 wanted=()
 for list in "$@"; do
   while read -r pkg _; do
     [[ -z "$pkg" || "$pkg" == \#* ]] && continue
+    if [[ "$pkg" == *\? ]]; then
+      pkg=${pkg%\?}
+      apt-cache show "$pkg" >/dev/null 2>&1 || continue
+    fi
     wanted+=("$pkg")
   done < "$here/packages-$list.txt"
 done

@@ -60,7 +60,12 @@ void OnDestroy(Window& window) {
     TheDesktop().PostQuitMessage(0);
 }
 
-void OnSize(Window& window, LPARAM size) {
+void OnSize(Window& window, WPARAM kind, LPARAM size) {
+    // The window manager's size fills the face, but the file keeps the person's.
+    if (kind == SIZE_MAXIMIZED) {
+        ComputeFaceLayout(LoWord(size), HiWord(size));
+        return;
+    }
     SaveRect(window);
     ComputeFaceLayout(LoWord(size), HiWord(size));
     ClampWindowVertically(window);
@@ -111,7 +116,7 @@ LRESULT ClockWndProc(Window& window, unsigned message, WPARAM wParam, LPARAM lPa
         SaveRect(window);
         return 0;
     case WM_SIZE:
-        OnSize(window, lParam);
+        OnSize(window, wParam, lParam);
         return 0;
     case WM_PAINT:
         OnPaint(window);

@@ -103,6 +103,11 @@ enum : LRESULT {
     HTBOTTOMRIGHT = 17,
 };
 
+// WM_SIZE's word parameter: a size the program or the person gave the window,
+// or one the window manager imposes on it (maximised, tiled, full screen),
+// which is the window's for now but not the person's to keep.
+enum : WPARAM { SIZE_RESTORED = 0, SIZE_MAXIMIZED = 2 };
+
 // Key flags in WM_MOUSEMOVE's word parameter.
 enum : WPARAM { MK_LBUTTON = 0x0001, MK_RBUTTON = 0x0002, MK_SHIFT = 0x0004, MK_CONTROL = 0x0008 };
 

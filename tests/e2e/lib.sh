@@ -15,10 +15,23 @@ E2E_PIDS=()
 E2E_SCREEN=${E2E_SCREEN:-1024x768x24}
 INI="${XDG_CONFIG_HOME:-$HOME/.config}/zentil/Zentil.ini"
 
+# own_child PID: PID is a process this test's shell started and has not
+# reaped. One that ended earlier in the test (a clock already stopped) leaves
+# its number free, and on a busy machine the numbers come round within
+# minutes (pid_max is 32768): by then it may be another test's clock.
+own_child() {
+    local stat ppid
+    { stat=$(<"/proc/$1/stat"); } 2>/dev/null || return 1
+    stat=${stat##*) }
+    read -r _ ppid _ <<<"$stat"
+    [[ "$ppid" == "$$" ]]
+}
+
 e2e_cleanup() {
     local pid
     for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do
         pid=${E2E_PIDS[i]}
+        own_child "$pid" || continue
         kill "$pid" 2>/dev/null || continue
         # Some window managers hang in their SIGTERM handler (fluxbox): 5 s, then SIGKILL.
         wait_until 5 is_gone "$pid" || kill -KILL "$pid" 2>/dev/null

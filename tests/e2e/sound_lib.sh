@@ -8,6 +8,10 @@
 start_sound_server() {
     local server=${1:-pulseaudio}
     SOUND_SERVER_PIDS=()
+    # The clients' folder made first: the polls below make it too (pactl
+    # does on every call), and pipewire-pulse gives up when it finds the
+    # folder there between its own look and its mkdir.
+    mkdir -p -m 700 "$XDG_RUNTIME_DIR/pulse"
     case $server in
     pulseaudio)
         pulseaudio --daemonize=no -n --exit-idle-time=-1 --disallow-exit --log-target=file:"$E2E_TMP/pulse.log" \
@@ -30,7 +34,17 @@ start_sound_server() {
         pactl load-module module-null-sink sink_name=test_null >/dev/null || fail "no null sink on pipewire"
     fi
     wait_until 5 eval 'pactl list short sinks | grep -q test_null' || fail "$server has no null sink"
-    pactl set-default-sink test_null
+    # PipeWire's default sink is the session manager's to keep, and a stream
+    # made before the session manager has started is never linked (its client
+    # gives up after 30 s): on a busy machine wireplumber comes well after
+    # pipewire-pulse answers. The server is ready once a moment of silence
+    # has played through on the default sink.
+    wait_until 60 pactl set-default-sink test_null 2>/dev/null || fail "$server keeps no default sink"
+    sox -n -r 8000 -c 1 "$E2E_TMP/ready.wav" trim 0 0.05 || fail "sox could not make the silence"
+    for _ in $(seq 10); do
+        timeout 3 paplay "$E2E_TMP/ready.wav" 2>/dev/null && return
+    done
+    fail "$server plays no stream: $(tail -n5 "$E2E_TMP"/*.log)"
 }
 
 # Ends the processes of start_sound_server, by PID, and waits for them.

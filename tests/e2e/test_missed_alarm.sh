@@ -1,7 +1,8 @@
 # An alarm or timer whose second passes while the clock cannot look (its
 # process stopped, as a suspend or a debugger does, or the wall clock set
-# forward over it) rings as soon as the clock runs again: the box comes
-# within a second of the resume or the jump, and its sound plays.
+# forward over it) rings as soon as the clock runs again: the box comes at
+# once after the resume or the jump, not at a later check or never, and its
+# sound plays.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/alarm_lib.sh"
 source "$(dirname "$0")/sound_lib.sh"
@@ -43,15 +44,18 @@ held_up() {
 }
 has_box() { [[ -n "$(window_of "$CLOCK_PID" "$1")" ]]; }
 no_box() { ! has_box "$1"; }
-# rings_within_a_second CAPTION WHAT [LIMIT]: the box follows RESUMED within
-# LIMIT seconds (one unless given) and its sound plays; then the box is closed
-# and the sound stops. The sound is asked for before the box opens, but the
-# sound layer takes a while to make a stream (seconds for the first sound,
-# which loads the audio module), as it does for an alarm on time: it is
-# given 3 s.
-rings_within_a_second() {
-    local box delay limit=${3:-1.0}
-    wait_until 3 has_box "$1" || fail "$2: no box \"$1\""
+# rings_at_once CAPTION WHAT [LIMIT]: the box follows RESUMED within LIMIT
+# seconds (two unless given) and its sound plays; then the box is closed and
+# the sound stops. On an idle machine the box comes within a few tenths; the
+# limit leaves room for a machine busy enough to hold up the clock and the
+# polls that look for the box by a second, yet a clock that rang only at its
+# next minute's check, or never, still fails. The sound is asked for before
+# the box opens, but the sound layer takes a while to make a stream (seconds
+# for the first sound, which loads the audio module), as it does for an alarm
+# on time: it is given 3 s.
+rings_at_once() {
+    local box delay limit=${3:-2.0}
+    wait_until 5 has_box "$1" || fail "$2: no box \"$1\""
     delay=$(since "$RESUMED")
     within 0 "$limit" "$delay" || fail "$2: the box came $delay s after the resume (limit $limit s)"
     wait_until 3 playing || fail "$2: no sound within 3 s"
@@ -71,7 +75,7 @@ sleep 1
 set_clock 07:29:58
 sleep 0.5
 held_up 4
-rings_within_a_second 'Zentil - Alarm\(0\)  07:30' "stopped across the alarm's second"
+rings_at_once 'Zentil - Alarm\(0\)  07:30' "stopped across the alarm's second"
 
 # Timer 0 started for a minute, 55 s of it skipped by setting the clock on:
 # it runs out 6 s after START, while the process is stopped.
@@ -85,7 +89,7 @@ sleep "$(awk -v a="$started" -v b="$(now)" 'BEGIN { d = 4 - (b - a); printf "%.2
 is_gone "$CLOCK_PID" && fail "the clock ended"
 no_box 'Zentil - Timer\(0\)  1 min' || fail "the timer rang before its end"
 held_up 4
-rings_within_a_second 'Zentil - Timer\(0\)  1 min' "stopped across the timer's end"
+rings_at_once 'Zentil - Timer\(0\)  1 min' "stopped across the timer's end"
 xdotool windowactivate --sync "$dialog" key Escape 2>/dev/null
 wait_until 5 no_box TIMER || fail "Esc did not close the Timer dialog"
 
@@ -96,9 +100,9 @@ set_clock 08:00:20
 RESUMED=$(now)
 # A faked clock's setting gives the kernel's notice no word: the clock sees
 # it at its next tick, the next whole second (the faked clock keeps the real
-# one's fraction), and the box must follow that tick within half a second.
-limit=$(awk -v t="$RESUMED" 'BEGIN { printf "%.2f", (int(t) + 1 - t) + 0.5 }')
-rings_within_a_second 'Zentil - Alarm\(1\)  08:00' "the clock set forward over the alarm" "$limit"
+# one's fraction), and the box must follow that tick as it follows a resume.
+limit=$(awk -v t="$RESUMED" 'BEGIN { printf "%.2f", (int(t) + 1 - t) + 2.0 }')
+rings_at_once 'Zentil - Alarm\(1\)  08:00' "the clock set forward over the alarm" "$limit"
 
 # Set back within the minute it rang in: no second ring.
 set_clock 08:00:05

@@ -18,8 +18,15 @@ xWindowSize=85
 yWindowSize=127
 [Format]
 nWindowMove=0
+[Color]
+nColorBack=0x00ffff
 INI
 picture() { import -window "$W" rgb:- 2>/dev/null | md5sum; }
+# A window mapped but not painted yet shows what was behind it, and on a busy
+# machine it may show that long enough to look settled: the clock's yellow
+# background at its left edge (inside the round window too), a colour that
+# xlogo has not, says it is painted.
+painted() { [[ "$(import -window "$W" -crop 1x1+1+42 -depth 8 txt:- 2>/dev/null)" == *"#FFFF00"* ]]; }
 settled_picture() { settled picture; }
 height_is() { [[ "$(window_geometry "$W" | cut -d' ' -f4)" == "$1" ]]; }
 # The window under the pointer is the window manager's frame round the clock.
@@ -49,6 +56,7 @@ pass "after OK and Exit the file holds the 106-pixel height and fDigitalDate=0"
 
 start_frozen_clock
 expect_geometry "100 100 85 106" "restart"
+wait_until 10 painted || fail "the restarted clock's window was not painted"
 first=$(settled_picture)
 style=$(open_from_menu "t t Return" STYLE) || fail "no STYLE dialog after the restart"
 xdotool windowmove --sync "$style" 400 300
@@ -56,6 +64,7 @@ xdotool key alt+r
 wait_until 5 round_shape || fail "Alt+R: the window did not take the ellipse's shape"
 wait_until 5 height_is 85 || fail "the round window is $(window_geometry "$W"), not 85 tall"
 pass "Alt+R makes the window round: 85 x 85, its corner belongs to the window behind"
+wait_until 10 painted || fail "the round window was not painted"
 round=$(settled_picture)
 analog=$(xdotool key alt+l; wait_for_window "ANALOG CLOCK") || fail "Alt+L opened no ANALOG CLOCK dialog"
 xdotool windowmove --sync "$analog" 500 200

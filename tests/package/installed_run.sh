@@ -92,7 +92,9 @@ ln -s /usr/share/applications/org.zentil.Zentil.desktop "$XDG_CONFIG_HOME/autost
 CLOCK_AT="2027-03-15 06:59:50"  # a traced start can take seconds: the hour must come after it
 XDG_CONFIG_DIRS="$E2E_TMP/no-system-autostart" traced "$E2E_TMP/login.trace" \
     /usr/lib/x86_64-linux-gnu/openbox-xdg-autostart OPENBOX
-wait_until 20 clock_pid >/dev/null || fail "the log-in entry did not start the clock: $(grep -E "exec|exited" "$E2E_TMP/login.trace" | tail -n5)"
+# Under strace the autostart's Python and the clock's start take seconds on
+# an idle machine and many more beside a CPU hog on every core.
+wait_until 60 clock_pid >/dev/null || fail "the log-in entry did not start the clock: $(grep -E "exec|exited" "$E2E_TMP/login.trace" | tail -n5)"
 pid=$(clock_pid)
 E2E_PIDS+=("$pid")
 [[ "$(readlink "/proc/$pid/exe")" == /usr/bin/zentil ]] || fail "the clock runs $(readlink "/proc/$pid/exe")"

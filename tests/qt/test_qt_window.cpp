@@ -141,7 +141,9 @@ TEST_F(QtClockWindow, AMoveByTheWindowManagerIsReported) {
 
 TEST_F(QtClockWindow, TheProgramMayGoBelowTheMinimumTheUserCanDragTo) {
     window->MoveWindow(10, 10, 85, 120);
-    EXPECT_EQ(window->minimumSize(), QSize(30, 45));
+    // The height is the window's only one until the person first resizes it.
+    EXPECT_EQ(window->minimumSize(), QSize(30, 120));
+    EXPECT_EQ(window->maximumSize().height(), 120);
     window->MoveWindow(10, 10, 20, 20);
     EXPECT_EQ(window->GetWindowRect(), (Rect{10, 10, 30, 30}));
 }

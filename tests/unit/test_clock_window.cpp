@@ -100,6 +100,24 @@ TEST_F(ClockWindow, AResizeSavesTheRectangleAndPullsTheWindowBackUp) {
     EXPECT_EQ(cyClient, 200);
 }
 
+TEST_F(ClockWindow, ASizeTheWindowManagerImposesFillsTheFaceButIsNotSaved) {
+    WriteSettingsFile("[Window]\nxWindowOrg=200\nyWindowOrg=150\nxWindowSize=85\nyWindowSize=127\n");
+    ScriptedWindow& w = Create();
+    w.rect = {0, 23, 1020, 736};  // tiled
+    w.SendMessage(WM_SIZE, SIZE_MAXIMIZED, MakeLParam(1020, 713));
+    WriteWaitingRect(w);
+    EXPECT_EQ(cxClient, 1020);
+    EXPECT_EQ(cyClient, 713);
+    EXPECT_EQ(w.rect, (Rect{0, 23, 1020, 736})) << "the window manager's size is not fought";
+    EXPECT_EQ(Settings.xWindowSize, 85);
+    EXPECT_EQ(Settings.yWindowSize, 127);
+    w.SendMessage(WM_CLOSE, 0, 0);
+    EXPECT_EQ(StoredInt("Window", "xWindowOrg"), 200);
+    EXPECT_EQ(StoredInt("Window", "yWindowOrg"), 150);
+    EXPECT_EQ(StoredInt("Window", "xWindowSize"), 85);
+    EXPECT_EQ(StoredInt("Window", "yWindowSize"), 127);
+}
+
 TEST_F(ClockWindow, AMoveSavesTheNewPosition) {
     ScriptedWindow& w = Create();
     w.MoveWindow(412, 230, 85, 120);

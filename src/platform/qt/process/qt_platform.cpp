@@ -8,6 +8,7 @@
 #include "platform/qt/process/qt_desktop.h"
 #include "platform/qt/process/qt_platform_choice.h"
 #include "platform/qt/process/qt_platform_start.h"
+#include "platform/qt/process/qt_xwayland_input.h"
 #include "platform/qt/sound/qt_sound.h"
 #include "platform/qt/timer/qt_clock.h"
 #include "platform/qt/window/qt_program_icon.h"
@@ -31,6 +32,7 @@ int RunOnQt(int argc, char** argv, ProgramMain program) {
     }
     ChooseQtPlatform();
     SendImagesOverTheSocket();
+    TakeCoreInputOnXwayland(argc, argv);
     auto startGuard = std::make_unique<PlatformStartGuard>(RequestedQtPlatform(argc, argv));
     QApplication app(argc, argv);
     startGuard.reset();

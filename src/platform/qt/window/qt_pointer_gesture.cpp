@@ -44,6 +44,7 @@ bool OnX11() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
 
 bool PointerGesture::Press(LRESULT hit, QPoint global) {
     windowManagerAsked_ = false;
+    resizeAsked_ = false;
     pending_ = HTNOWHERE;
     if (hit != HTCAPTION && !EdgesOf(hit)) return false;
     // On X11 the window manager is asked to move or resize only once the
@@ -58,6 +59,8 @@ bool PointerGesture::Press(LRESULT hit, QPoint global) {
 
 void PointerGesture::Begin(QPoint now) {
     const LRESULT hit = std::exchange(pending_, HTNOWHERE);
+    const bool resize = EdgesOf(hit) != Qt::Edges{};
+    if (resize) beforeResize_();
     if (OnX11())
         // From the press's own place: the window catches up with the pointer.
         windowManagerAsked_ = StartMoveResize(window_, press_, MoveResizeDirectionOf(hit));
@@ -65,6 +68,7 @@ void PointerGesture::Begin(QPoint now) {
         windowManagerAsked_ = window_.windowHandle()->startSystemMove();
     else
         windowManagerAsked_ = window_.windowHandle()->startSystemResize(EdgesOf(hit));
+    resizeAsked_ = resize && windowManagerAsked_;
     if (!windowManagerAsked_ && hit == HTCAPTION) {
         // The window manager offers no move: our own drag follows the pointer.
         dragging_ = true;

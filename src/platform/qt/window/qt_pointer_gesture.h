@@ -5,6 +5,8 @@
 
 #include <QPoint>
 #include <Qt>
+#include <functional>
+#include <utility>
 
 #include "platform/messages.h"
 
@@ -12,7 +14,9 @@ class QWidget;
 
 class PointerGesture {
 public:
-    explicit PointerGesture(QWidget& window) : window_(window) {}
+    // beforeResize runs just before a resize is asked of the window manager.
+    PointerGesture(QWidget& window, std::function<void()> beforeResize)
+        : window_(window), beforeResize_(std::move(beforeResize)) {}
 
     // A left press where the window's hit test answered hit. True when it
     // begins a move (HTCAPTION) or a resize (a frame edge): the press is the
@@ -23,11 +27,15 @@ public:
     // The left release; true when it ended a gesture, which the program is
     // not told of.
     bool Release();
+    // From a resize asked of the window manager to the next left press: the
+    // sizes it gives the window meanwhile are the person's.
+    bool ResizeAsked() const { return resizeAsked_; }
 
 private:
     void Begin(QPoint now);
 
     QWidget& window_;
+    std::function<void()> beforeResize_;
     // The move or resize that a press began, not asked of the window manager
     // yet; HTNOWHERE when none.
     LRESULT pending_ = HTNOWHERE;
@@ -37,5 +45,6 @@ private:
     // window; a release that still reaches the window came before it took
     // the pointer.
     bool windowManagerAsked_ = false;
+    bool resizeAsked_ = false;
     QPoint dragOffset_;
 };

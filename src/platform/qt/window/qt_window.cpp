@@ -91,7 +91,7 @@ Qt::WindowFlags FlagsFor(Band band) {
 
 }  // namespace
 
-QtWindow::QtWindow(WndProc proc) : proc_(proc), image_(1, 1, QImage::Format_RGB32), gesture_(*this) {
+QtWindow::QtWindow(WndProc proc) : proc_(proc), image_(1, 1, QImage::Format_RGB32), gesture_(*this, [this] { LetGoOfSize(); }) {
     overrideWindowFlags(FlagsFor(band_));
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
@@ -162,20 +162,20 @@ QSize QtWindow::AskTrackSizes(QSize wanted) {
     wanted = wanted.boundedTo(largest);
     // The smallest size the user can drag to; the program itself may go below it.
     setMinimumSize(std::min(info.ptMinTrackSize.x, wanted.width()),
-                   std::min(info.ptMinTrackSize.y, wanted.height()));
-    setMaximumSize(largest);
+                   sizeHeld_ ? wanted.height() : std::min(info.ptMinTrackSize.y, wanted.height()));
+    setMaximumSize(largest.width(), sizeHeld_ ? wanted.height() : largest.height());
     return wanted;
 }
 
 void QtWindow::Place(int x, int y, int cx, int cy) {
+    // New track sizes may resize the window on the way.
+    ++placing_;
     const QSize wanted = AskTrackSizes(QSize(std::max(cx, 0), std::max(cy, 0)));
+    ownSize_ = wanted;
     // The same rectangle again (the clamp after a size change) asks nothing of
     // the window manager: a request during its own move or resize would fight it.
-    if (geometry() != QRect(QPoint(x, y), wanted)) {
-        ++placing_;
-        setGeometry(x, y, wanted.width(), wanted.height());
-        --placing_;
-    }
+    if (geometry() != QRect(QPoint(x, y), wanted)) setGeometry(x, y, wanted.width(), wanted.height());
+    --placing_;
     ReportMove();
     if (size() != reportedSize_) ReportSize();
 }
@@ -185,12 +185,18 @@ void QtWindow::ReportMove() {
     SendMessage(WM_MOVE, 0, PointParam(reportedPos_));
 }
 
-void QtWindow::ReportSize() {
+void QtWindow::ReportSize(WPARAM kind) {
     reportedSize_ = size();
     FitImage();
     // The whole window is redrawn after every change of size.
     InvalidateRect();
-    SendMessage(WM_SIZE, 0, MakeLParam(reportedSize_.width(), reportedSize_.height()));
+    SendMessage(WM_SIZE, kind, MakeLParam(reportedSize_.width(), reportedSize_.height()));
+}
+
+void QtWindow::LetGoOfSize() {
+    if (!sizeHeld_) return;
+    sizeHeld_ = false;
+    AskTrackSizes(size());
 }
 
 void QtWindow::FitImage() {
@@ -385,13 +391,20 @@ void QtWindow::ReportOutsideChange() {
     // SetWindowPos and MoveWindow report their own changes; these came from
     // the window manager (a drag, a placement of its own). A minimised window
     // reports nothing, so the settings keep the restored window's rectangle;
-    // what changed meanwhile is reported once it is restored.
+    // what changed meanwhile is reported once it is restored. Nor does a
+    // window in a size that the window manager imposes (tiled, maximised)
+    // report its place, and its size goes out as the window manager's own.
     if (placing_ != 0 || destroyed_ || isMinimized()) return;
-    if (pos() != reportedPos_) ReportMove();
-    if (size() != reportedSize_) {
-        ReportSize();
-        AskTrackSizes(size());
+    if (gesture_.ResizeAsked()) ownSize_ = size();
+    const bool imposed = size() != ownSize_;
+    if (!imposed && pos() != reportedPos_) ReportMove();
+    if (size() == reportedSize_) return;
+    if (imposed) {
+        ReportSize(SIZE_MAXIMIZED);
+        return;
     }
+    ReportSize();
+    AskTrackSizes(size());
 }
 
 void QtWindow::moveEvent(QMoveEvent*) { ReportOutsideChange(); }

@@ -93,8 +93,11 @@ protected:
 private:
     void Place(int x, int y, int cx, int cy);
     void ReportMove();
-    void ReportSize();
+    void ReportSize(WPARAM kind = SIZE_RESTORED);
     void ReportOutsideChange();
+    // The person's first resize through the frame: the window manager may
+    // size the window as it likes from now on, within the track sizes.
+    void LetGoOfSize();
     // The backing image at the client size × the current device-pixel ratio.
     void FitImage();
     // Asks WM_GETMINMAXINFO for the sizes the user can drag to; returns the
@@ -119,6 +122,13 @@ private:
     int placing_ = 0;  // inside SetWindowPos / MoveWindow
     QPoint reportedPos_;
     QSize reportedSize_;
+    // The size that the program or the person's drag of the frame gave the
+    // window last; any other is the window manager's own (tiled, maximised).
+    QSize ownSize_;
+    // Until the person first resizes the window through its frame, it asks
+    // for one size only (its smallest and largest the same): a tiling
+    // window manager then floats it at that size instead of tiling it.
+    bool sizeHeld_ = true;
     PointerGesture gesture_;
     // A period that divides a second closely ticks on a schedule locked to
     // the wall clock's seconds (SecondTicker); any other period freely.
