@@ -11,11 +11,15 @@ wait_for_window Zentil >/dev/null || fail "no clock window"
 trace="$E2E_TMP/save.trace"
 strace -f -qq -y -e trace=openat,write,fsync,fdatasync,close,rename,renameat,renameat2 \
     -o "$trace" -p "$CLOCK_PID" 2>"$E2E_TMP/strace.err" &
-E2E_PIDS+=($!)
+tracer=$!
+E2E_PIDS+=("$tracer")
 wait_until 10 eval '[[ "$(awk "/^TracerPid:/ { print \$2 }" /proc/$CLOCK_PID/status)" != 0 ]]' \
     || fail "strace did not attach: $(cat "$E2E_TMP/strace.err")"
 stop_clock "SIGTERM under strace"
 ini_complete || fail "the settings file is incomplete: $(cat "$INI")"
+# strace writes the last calls as it detaches, after the clock has gone: on a
+# busy machine that can be a while.
+wait_until 20 eval '! kill -0 "$tracer" 2>/dev/null' || fail "strace did not end after the clock"
 
 # Each rename onto the settings file: its source was flushed after its last write.
 verdict=$(awk -v target="$INI" '
