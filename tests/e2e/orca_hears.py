@@ -17,7 +17,8 @@ import subprocess
 import sys
 import time
 
-SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)' ?\{'established'")
+SPEECH_START = "SPEECH OUTPUT: '"
+SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)' ?\{'established'", re.DOTALL)
 QUIET = 0.8  # seconds without speech after which Orca has finished
 
 # Keys (xdotool names, one press each, a row's keys pressed one after the
@@ -28,9 +29,9 @@ SELECTED_TWICE = r"selected \| selected"
 TABLES = {
     "CLOCK": [
         # A dialog closed, the focus is back on the window: its readout.
-        ("shift+F10 s pause Escape", [r"{date}, {time} label"], []),
+        ("shift+F10 s pause Escape", [r"{date}, {time}{label}"], []),
         # Orca's where-am-I, a moment later: the time as it is now.
-        ("KP_Enter", [r"{date}, {time} label"], []),
+        ("KP_Enter", [r"{date}, {time}{label}"], []),
     ],
     "SIGNAL": [
         # Tab does not reach ON and OFF: the opening tells them.
@@ -111,19 +112,32 @@ TABLES = {
         ("alt+1", [r"\b1\.", "selected radio button", "Timer 1: running"], []),
         ("alt+m", ["Min text", "30 selected"], []),
         # Back on the clock, its readout holds the countdown in place of the date.
-        ("Escape", [r"Timer 1: -0:29:\d\d, {time} label"], []),
+        ("Escape", [r"Timer 1: -0:29:\d\d, {time}{label}"], []),
     ],
 }
 # Never heard anywhere: a mnemonic's mark, a control without a name.
 NEVER = [r"&", r"unlabel"]
 
 
+def orca_release():
+    version = subprocess.run(["orca", "--version"], capture_output=True, text=True).stdout
+    match = re.search(r"(\d+)\.", version)
+    return int(match.group(1)) if match else 0
+
+
+# What the release says after a label's text, where that piece of speech
+# ends: Orca 48 speaks no role for a label.
+LABEL = (" label" if orca_release() < 48 else "") + r"(?=\.?(?: \||$))"
+
+
 def expanded(text):
-    """{date}: today's date line in the clock's first form; {time}: any time with seconds."""
+    """{date}: today's date line in the clock's first form; {time}: any time with seconds;
+    {label}: the release's words for a label after its text."""
     today = time.localtime()
     weekday = ["Su", "Mo", "Tu", "We", "Th", "Fr", "Sa"][(today.tm_wday + 1) % 7]
     date = f"{today.tm_mon}-{today.tm_mday:02d} {weekday}"
-    return text.replace("{date}", re.escape(date)).replace("{time}", r"\d\d:\d\d:\d\d")
+    return (text.replace("{date}", re.escape(date)).replace("{time}", r"\d\d:\d\d:\d\d")
+            .replace("{label}", LABEL))
 
 
 class Log:
@@ -132,13 +146,29 @@ class Log:
         self.file.seek(0, 2)
         self.heard = []
         self.last = time.time()
+        self.rest = ""
+        self.speech = None
 
     def read(self):
-        for line in self.file.readlines():
-            match = SPEECH.search(line.rstrip("\r\n"))
+        # A line not yet ended is read again with its end; a piece of speech
+        # that holds a line break goes on over the lines after it.
+        self.rest += self.file.read()
+        *lines, self.rest = self.rest.split("\n")
+        for line in lines:
+            line = line.rstrip("\r")
+            if SPEECH_START in line:
+                self.speech = ""
+                line = line[line.index(SPEECH_START):]
+            elif self.speech is not None:
+                line = line.strip()
+            if self.speech is None:
+                continue
+            self.speech = f"{self.speech}\n{line}" if self.speech else line
+            match = SPEECH.search(self.speech)
             if match:
                 self.heard.append(match.group(1))
                 self.last = time.time()
+                self.speech = None
 
     def quiet(self, seconds=QUIET):
         while True:
