@@ -17,7 +17,8 @@ import subprocess
 import sys
 import time
 
-SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)' ?\{'established'")
+SPEECH_START = "SPEECH OUTPUT: '"
+SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)' ?\{'established'", re.DOTALL)
 QUIET = 0.8  # seconds without speech after which Orca has finished
 
 # Keys (xdotool names, one press each, a row's keys pressed one after the
@@ -28,51 +29,51 @@ SELECTED_TWICE = r"selected \| selected"
 TABLES = {
     "CLOCK": [
         # A dialog closed, the focus is back on the window: its readout.
-        ("shift+F10 s pause Escape", [r"{date}, {time} label"], []),
+        ("shift+F10 s pause Escape", [r"{date}, {time}{label}"], []),
         # Orca's where-am-I, a moment later: the time as it is now.
-        ("KP_Enter", [r"{date}, {time} label"], []),
+        ("KP_Enter", [r"{date}, {time}{label}"], []),
     ],
     "SIGNAL": [
         # Tab does not reach ON and OFF: the opening tells them.
-        ("shift+F10 s pause", [r"SIGNAL dialog 00 Min Signal: ON, 30 Min Signal: OFF\.", "OK push button"],
+        ("shift+F10 s pause", [r"SIGNAL dialog (00 Min Signal: ON, 30 Min Signal: OFF){again}\.", "OK {push button}"],
          ["Wave File"]),
-        ("Tab Tab", ["CANCEL push button", "00 Min Signal: Wave File text"], ["radio button"]),
+        ("Tab Tab", ["CANCEL {push button}", "00 Min Signal: Wave File text"], ["radio button"]),
         ("alt+0", ["00 Min Signal: ON", "selected radio button"], []),
         ("space", [], [SELECTED_TWICE]),
         ("Down", ["00 Min Signal: OFF", "selected radio button"], []),
-        ("Escape", ["Zentil frame"], []),
+        ("Escape", ["Zentil{frame}"], []),
     ],
     "ALARM": [
-        ("shift+F10 a pause", [r"ALARM dialog Alarm 0: off Alarm 1: off", "OK push button"], []),
+        ("shift+F10 a pause", [r"ALARM dialog Alarm 0: off Alarm 1: off", "OK {push button}"], []),
         ("alt+s", ["Switch panel", "OFF", "selected radio button"], []),
         ("space", [], [SELECTED_TWICE]),
         ("Up", ["ON", "selected radio button", "Alarm 0: on"], []),
         # The number button tells its alarm's state.
-        ("alt+0", [r"\b0\.", "selected radio button", "Alarm 0: on"], []),
+        ("alt+0", [r"{number:0}", "selected radio button", "Alarm 0: on"], []),
         ("space", [], [SELECTED_TWICE]),
-        ("alt+1", [r"\b1\.", "selected radio button", "Alarm 1: off"], []),
+        ("alt+1", [r"{number:1}", "selected radio button", "Alarm 1: off"], []),
         # A field reached by its letter reads its whole value.
         ("alt+0 alt+h", ["Hour text", "12 selected"], []),
-        ("Escape", ["Zentil frame"], []),
+        ("Escape", ["Zentil{frame}"], []),
     ],
     "STYLE": [
-        ("shift+F10 t t Return pause", ["STYLE dialog", "OK push button"], []),
+        ("shift+F10 t t Return pause", ["STYLE dialog", "OK {push button}"], []),
         ("Tab Tab Tab Tab Tab Tab Tab Tab",
-         ["CANCEL push button", "Digital Clock: Date check box", r"Digital Clock: Detail\.\.\. push button",
+         ["CANCEL {push button}", "Digital Clock: Date check box", r"Digital Clock: Detail\.\.\. {push button}",
           "Opens the DATE dialog", "Digital Clock: Time check box", "Digital Clock: Sec check box",
-          "Digital Clock: Hour panel", "24H", r"Digital Clock: Font\.\.\. push button", "Opens the FONT dialog"], []),
+          "Digital Clock: Hour panel", "24H", r"Digital Clock: Font\.\.\. {push button}", "Opens the FONT dialog"], []),
     ],
     "ANALOG CLOCK": [
         ("alt+l pause", ["ANALOG CLOCK dialog"], []),
         # A field reached by its letter reads its whole value; Up and Down read the new one.
-        ("alt+b", ["Boss Length 20 spin button"], ["selected"]),
+        ("alt+b", ["Boss Length {spin:20}"], ["selected"]),
         ("Up", [r"^21$"], ["unselected"]),
         ("Down", [r"^20$"], ["unselected"]),
-        ("alt+w", ["Hour: Width 16 spin button"], []),
+        ("alt+w", ["Hour: Width {spin:16}"], []),
         ("Up", [r"^17$"], ["unselected"]),
         ("alt+s", ["Hand: Style panel", "selected radio button"], []),
         ("space", [], [SELECTED_TWICE]),
-        ("Escape", ["STYLE dialog", r"Analog Clock: Detail\.\.\. push button", "Opens the ANALOG CLOCK dialog"], []),
+        ("Escape", ["STYLE dialog", r"Analog Clock: Detail\.\.\. {push button}", "Opens the ANALOG CLOCK dialog"], []),
     ],
     "DATE": [
         ("alt+i pause", ["DATE dialog"], []),
@@ -85,45 +86,71 @@ TABLES = {
     ],
     "FONT": [
         ("alt+f pause", ["FONT dialog"], []),
-        ("alt+s", ["Size 30 spin button"], ["selected"]),
+        ("alt+s", ["Size {spin:30}"], ["selected"]),
         ("Up", [r"^31$"], ["unselected"]),
         ("Down", [r"^30$"], ["unselected"]),
         ("alt+b", ["Bold check box"], []),
         ("Escape", ["STYLE dialog"], []),
-        ("Escape", ["Zentil frame"], []),
+        ("Escape", ["Zentil{frame}"], []),
     ],
     "COLOR": [
         ("shift+F10 c pause", ["COLOR dialog", "Object panel", "Hour Hand", "selected radio button"], []),
         ("alt+r", ["Red scroll bar 0"], []),
         ("Right", [r"^1$"], []),
-        ("Escape", ["Zentil frame"], []),
+        ("Escape", ["Zentil{frame}"], []),
     ],
     "TIMER": [
-        ("shift+F10 t Return pause", ["TIMER dialog Timer 0: stopped Timer 1: stopped", "OK push button"], []),
+        ("shift+F10 t Return pause", ["TIMER dialog Timer 0: stopped Timer 1: stopped", "OK {push button}"], []),
         # What START and STOP did, on the button pressed.
-        ("alt+s", ["START push button", "Timer 0: running"], []),
-        ("alt+p", ["STOP push button", "Timer 0: stopped"], []),
+        ("alt+s", ["START {push button}", "Timer 0: running"], []),
+        ("alt+p", ["STOP {push button}", "Timer 0: stopped"], []),
         # The number buttons tell their timer's state; a press on the checked one changes nothing.
-        ("alt+0", [r"\b0\.", "selected radio button", "Timer 0: stopped"], []),
+        ("alt+0", [r"{number:0}", "selected radio button", "Timer 0: stopped"], []),
         ("space", [], [SELECTED_TWICE]),
-        ("Right", [r"\b1\.", "selected radio button", "Timer 1: stopped"], []),
-        ("alt+s", ["START push button", "Timer 1: running"], []),
-        ("alt+1", [r"\b1\.", "selected radio button", "Timer 1: running"], []),
+        ("Right", [r"{number:1}", "selected radio button", "Timer 1: stopped"], []),
+        ("alt+s", ["START {push button}", "Timer 1: running"], []),
+        ("alt+1", [r"{number:1}", "selected radio button", "Timer 1: running"], []),
         ("alt+m", ["Min text", "30 selected"], []),
         # Back on the clock, its readout holds the countdown in place of the date.
-        ("Escape", [r"Timer 1: -0:29:\d\d, {time} label"], []),
+        ("Escape", [r"Timer 1: -0:29:\d\d, {time}{label}"], []),
     ],
 }
 # Never heard anywhere: a mnemonic's mark, a control without a name.
 NEVER = [r"&", r"unlabel"]
 
 
+def orca_release():
+    version = subprocess.run(["orca", "--version"], capture_output=True, text=True).stdout
+    match = re.search(r"(\d+)\.", version)
+    return int(match.group(1)) if match else 0
+
+
+# The same content in each release's words: Orca 48 speaks no role for a
+# label or a frame, says "button" for a push button, the value of a spin
+# button after its role, and a radio button's name in one piece of speech
+# with its state, and speaks a dialog's description twice ({again}: the
+# group before it once more).
+if orca_release() < 48:
+    WORDS = {"{label}": " label", "{frame}": " frame", "{push button}": "push button", "{again}": ""}
+    SPIN, NUMBER = r"\1 spin button", r"\\b\1\\."
+else:
+    WORDS = {"{label}": "", "{frame}": "", "{push button}": "button", "{again}": r" \1"}
+    SPIN, NUMBER = r"spin button \1", r"\\b\1(?= selected radio button)"
+# A label's text ends its piece of speech.
+WORDS["{label}"] += r"(?=\.?(?: \||$))"
+
+
 def expanded(text):
-    """{date}: today's date line in the clock's first form; {time}: any time with seconds."""
+    """{date}: today's date line in the clock's first form; {time}: any time with seconds;
+    {label}, {frame}, {push button}, {again}, {spin:VALUE}, {number:DIGIT}: the release's words."""
     today = time.localtime()
     weekday = ["Su", "Mo", "Tu", "We", "Th", "Fr", "Sa"][(today.tm_wday + 1) % 7]
     date = f"{today.tm_mon}-{today.tm_mday:02d} {weekday}"
-    return text.replace("{date}", re.escape(date)).replace("{time}", r"\d\d:\d\d:\d\d")
+    text = text.replace("{date}", re.escape(date)).replace("{time}", r"\d\d:\d\d:\d\d")
+    for word, words in WORDS.items():
+        text = text.replace(word, words)
+    text = re.sub(r"\{spin:(\d+)\}", SPIN, text)
+    return re.sub(r"\{number:(\d)\}", NUMBER, text)
 
 
 class Log:
@@ -132,13 +159,29 @@ class Log:
         self.file.seek(0, 2)
         self.heard = []
         self.last = time.time()
+        self.rest = ""
+        self.speech = None
 
     def read(self):
-        for line in self.file.readlines():
-            match = SPEECH.search(line.rstrip("\r\n"))
+        # A line not yet ended is read again with its end; a piece of speech
+        # that holds a line break goes on over the lines after it.
+        self.rest += self.file.read()
+        *lines, self.rest = self.rest.split("\n")
+        for line in lines:
+            line = line.rstrip("\r")
+            if SPEECH_START in line:
+                self.speech = ""
+                line = line[line.index(SPEECH_START):]
+            elif self.speech is not None:
+                line = line.strip()
+            if self.speech is None:
+                continue
+            self.speech = f"{self.speech}\n{line}" if self.speech else line
+            match = SPEECH.search(self.speech)
             if match:
                 self.heard.append(match.group(1))
                 self.last = time.time()
+                self.speech = None
 
     def quiet(self, seconds=QUIET):
         while True:

@@ -352,7 +352,8 @@ def check_readout():
     second = text()
     if not re.search(r"\d\d:\d\d:\d\d$", second) or first == second:
         fail(f"the readout said {first!r}, then {second!r}: not the time as it goes on")
-    if readout.name != second.replace("\n", ", "):
+    # One sentence in the name and the text alike, whichever a screen reader reads.
+    if readout.name != second or "\n" in second:
         fail(f"the readout is named {readout.name!r} but holds {second!r}")
     if seen:
         fail(f"the clock sent {len(seen)} events while only the time went on: {sorted(set(seen))}")

@@ -11,13 +11,15 @@
 
 namespace {
 
-// The window's lines, one text: asked anew each time, so it is never behind
-// what is drawn.
+// The window's lines as one sentence, for the name and the text alike: a
+// screen reader may read either (Orca 43 the name, Orca 48 the
+// text), and a line break in the text would be read as its own utterance.
+// Asked anew each time, so it is never behind what is drawn.
 QString Readout(QtWindow* window) {
     std::string lines;
     if (!window || !window->SendMessage(WM_GETOBJECT, 0, reinterpret_cast<LPARAM>(&lines))) return {};
     while (!lines.empty() && lines.back() == '\n') lines.pop_back();
-    return QString::fromStdString(lines);
+    return QString::fromStdString(lines).replace(QLatin1Char('\n'), QLatin1String(", "));
 }
 
 // The readout: no widget of its own, a text of the window's lines.
@@ -38,9 +40,8 @@ public:
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
 
-    // Lines joined as a sentence; the text keeps them one a line.
     QString text(QAccessible::Text kind) const override {
-        return kind == QAccessible::Name ? Readout(window_).replace(QLatin1Char('\n'), QLatin1String(", ")) : QString();
+        return kind == QAccessible::Name ? Readout(window_) : QString();
     }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
